@@ -1,0 +1,166 @@
+// Prints what a frame of each package costs, in copies: its time divided by that of one plain 1920 x 1080 copy pass.
+// The two are timed in turns, so that a busy machine slows both alike.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "core/shaders.h"
+#include "player/declarations.h"
+#include "player/session.h"
+#include "trials/trial_run.h"
+
+namespace zelvo::test {
+namespace {
+
+constexpr int warmUpFrames = 3;
+constexpr int timedFrames = 15;
+constexpr int scriptFrames = 200;
+
+template <class Work>
+double secondsFor(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Noise only ever adds time, so a low quantile is steadier than the middle.
+double typical(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 4];
+}
+
+void drawFrame(Player& player) {
+    player.runFrame();
+    sessionOf(player).finish();
+}
+
+class CopyPass {
+public:
+    CopyPass() {
+        const auto build = [](SceneBuilder& scene) { scene.pass("copy", shaders::copy); };
+        sessionOf(player_).load({.name = "copy", .features = {sceneFeature("copy/", build)}});
+        player_.setInput(benchmarkPortrait().picture);
+    }
+
+    double time() {
+        return secondsFor([&] { drawFrame(player_); });
+    }
+
+private:
+    Player player_{{.skipUnchangedPasses = false}};
+};
+
+/// The steps of one frame in which the strengths move. No value comes twice running.
+std::vector<cli::Step> stepsOfFrame(std::span<const TrialMove> moves, int frame) {
+    std::vector<cli::Step> steps;
+    for (const TrialMove& move : moves) {
+        const double share = 0.6 + 0.02 * (frame % 20);
+        std::ranges::move(stepsOf(move, std::lerp(move.neutral, fullValueOf(move), share)), std::back_inserter(steps));
+    }
+    return steps;
+}
+
+class Bench {
+public:
+    explicit Bench(CopyPass& copy) : copy_(copy) {}
+
+    /// With the given strengths changing in every frame and the others at neutral.
+    double copies(const Package& package, std::span<const TrialMove> moves) {
+        TrialRun run(package, benchmarkPortrait());
+        run.play(stepsOfFrame(moves, 0));
+        run.conclude();
+        return timeFrames(run, moves);
+    }
+
+    /// With everything on and nothing changing.
+    double stillCopies(const Package& package, std::span<const TrialMove> moves) {
+        TrialRun run(package, benchmarkPortrait());
+        run.play(stepsOfFrame(moves, 0));
+        run.conclude();
+        return timeFrames(run, {});
+    }
+
+    [[nodiscard]] double copySeconds() const { return typical(allCopies_); }
+
+private:
+    double timeFrames(TrialRun& run, std::span<const TrialMove> moves) {
+        std::vector<double> frames;
+        std::vector<double> copies;
+        for (int frame = 1; frame <= warmUpFrames + timedFrames; ++frame) {
+            const std::vector<cli::Step> steps = stepsOfFrame(moves, frame);
+            const double seconds = secondsFor([&] {
+                run.play(steps);
+                drawFrame(run.player);
+            });
+            const double copy = copy_.time();
+            if (frame <= warmUpFrames) continue;
+            frames.push_back(seconds);
+            copies.push_back(copy);
+        }
+        allCopies_.push_back(typical(copies));
+        return typical(frames) / typical(copies);
+    }
+
+    CopyPass& copy_;
+    std::vector<double> allCopies_;
+};
+
+/// A frame without graphics, with everything on and one strength changing.
+double scriptSeconds(const Package& package, std::span<const TrialMove> moves) {
+    TrialRun run(package, benchmarkPortrait(), {}, false);
+    run.play(stepsOfFrame(moves, 0));
+    run.conclude();
+    std::vector<double> times;
+    for (int frame = 1; frame <= scriptFrames; ++frame) {
+        const std::vector<cli::Step> steps = stepsOfFrame(moves.first(moves.empty() ? 0 : 1), frame);
+        times.push_back(secondsFor([&] {
+            run.play(steps);
+            run.player.runFrame();
+        }));
+    }
+    return typical(times);
+}
+
+void report(Bench& bench, const Package& package) {
+    const std::vector<TrialMove> moves = movesOf(package);
+    // Of a long list of sliders, a spread of them stands for all.
+    constexpr std::size_t maxSingles = 16;
+    double one = moves.empty() ? bench.copies(package, {}) : 0;
+    std::string dearest;
+    for (std::size_t i = 0; i < moves.size(); i += (moves.size() + maxSingles - 1) / maxSingles) {
+        const double copies = bench.copies(package, {&moves[i], 1});
+        if (copies > one) dearest = moves[i].name;
+        one = std::max(one, copies);
+    }
+    const double all = moves.size() > 1 ? bench.copies(package, moves) : one;
+    const double allTarget = package.trial.copiesWithAll.value_or(package.trial.copies);
+    const bool met = one <= package.trial.copies && all <= allTarget;
+    std::printf("| %-44s | %5.1f | %5.1f | %3g / %-3g %s | %5.2f | %6.1f | %s |\n", package.name.c_str(), one, all,
+                package.trial.copies, allTarget, met ? "      " : "missed", bench.stillCopies(package, moves),
+                scriptSeconds(package, moves) * 1e6, dearest.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+}  // namespace zelvo::test
+
+int main(int argc, char** argv) try {
+    using namespace zelvo;
+    std::vector<const Package*> packages;
+    for (int i = 1; i < argc; ++i) packages.push_back(&declarationOf(argv[i]));
+    if (packages.empty()) {
+        for (const Package& package : allPackages()) packages.push_back(&package);
+    }
+
+    test::CopyPass copy;
+    test::Bench bench(copy);
+    std::printf("| %-44s |   one |   all | target           | still | script | dearest control |\n", "package");
+    std::printf("| --- | ---: | ---: | --- | ---: | ---: | --- |\n");
+    for (const Package* package : packages) test::report(bench, *package);
+    std::printf("\nFrames are in copies of %.2f ms, with one control moving, all, or none; scripts in microseconds.\n",
+                bench.copySeconds() * 1e3);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "zelvo_bench: %s\n", error.what());
+    return 1;
+}

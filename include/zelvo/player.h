@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "zelvo/analysis.h"
+#include "zelvo/events.h"
+#include "zelvo/picture.h"
+#include "zelvo/settings.h"
+
+namespace zelvo {
+
+class Session;
+
+/// One loaded package of one player.
+enum class PackageId : std::size_t {};
+
+/// Runs a chain of packages over a picture or the frames of a video.
+///
+/// A player owns its packages, its graphics context and everything given to it. Players share nothing, so each may
+/// live on a thread of its own; one player must be called by one thread at a time. A graphics context that the
+/// calling thread has current is current again when a call returns. Every failure throws Error.
+class Player {
+public:
+    static constexpr double frameSeconds = 1.0 / 30;
+
+    explicit Player(Settings settings = {});
+    Player(Player&&) noexcept;
+    Player& operator=(Player&&) noexcept;
+    ~Player();
+
+    /// Appends a package to the chain: it works on what the one before it produced.
+    PackageId load(std::string_view name);
+    void unload(PackageId package);
+
+    /// Starts graphics now instead of at the first frame, for example while another thread decodes the picture.
+    void prepare();
+
+    /// The picture that the following frames work on. The first one starts the packages.
+    void setInput(Picture picture);
+    void setAnalysis(Analysis analysis);
+
+    /// Sends an event to every package, or to one. It shows from the next frame on; events that come before the first
+    /// input wait for it. Numbers that are not finite are refused.
+    void send(events::Any event, std::optional<PackageId> to = std::nullopt);
+
+    void runFrame(double seconds = frameSeconds);
+    /// Runs frames until no command, stroke, refresh or analysis is pending: at least one, and never without end.
+    void settle();
+
+    /// The picture of the last frame. Drawing happens here, so a frame whose result nobody takes costs little.
+    [[nodiscard]] Picture result();
+
+    /// Everything that the scripts have set, as JSON, for finding out why a picture looks as it does.
+    [[nodiscard]] std::string state() const;
+
+private:
+    friend Session& sessionOf(Player& player);
+    std::unique_ptr<Session> session_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "zelvo/catalogue.h"
+#include "zelvo/error.h"
+#include "zelvo/player.h"

@@ -1,0 +1,28 @@
+#include "core/shaders/lib/colour.glsl"
+
+// Adjustments that look at a pixel's surroundings. Each returns what to add to the luma.
+
+// Small differences pass and large ones are held near `limit`, so that texture grows and edges get no halo.
+float softLimited(float difference, float limit) {
+    return difference * limit / (limit + abs(difference));
+}
+
+// Local contrast, from the detail of edge_aware_base.glsl. It eases off towards black and white, where there is no room for it.
+float structureChange(float grey, float detail, float amount) {
+    float room = min(6.0 * grey * (1.0 - grey), 1.0);
+    return amount * (amount < 0.0 ? 0.9 : 2.0 * room) * softLimited(detail, 0.25);
+}
+
+// An unsharp mask whose radius follows the picture, down to one pixel.
+float sharpnessChange(sampler2D picture, vec2 at, vec2 size, float grey, float amount) {
+    vec2 reach = max(min(size.x, size.y) / 1400.0, 0.6) / size;
+    vec2 across = vec2(reach.x, -reach.y);
+    vec4 around = texture(picture, at + reach) + texture(picture, at - reach) + texture(picture, at + across) +
+                  texture(picture, at - across);
+    return 2.4 * amount * softLimited(grey - 0.25 * luma(around.rgb), 0.06);
+}
+
+// `speck` is a sample of the grain tile. Film shows its grain most in the middle tones.
+float grainChange(float speck, float grey, float amount) {
+    return amount * (speck - 0.5) * (0.12 + 1.1 * grey * (1.0 - grey));
+}

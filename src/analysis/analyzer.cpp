@@ -1,0 +1,51 @@
+#include "analysis/analyzer.h"
+
+#include <utility>
+
+#include "analysis/matrices.h"
+
+namespace zelvo {
+namespace {
+
+/// The picture's red channel, with what is transparent counted as outside.
+ImagePtr maskFrom(const std::optional<Picture>& picture) {
+    if (!picture) return nullptr;
+    auto mask = std::make_shared<AlgorithmImage>(Size{picture->width, picture->height}, PixelFormat::Grey8);
+    for (std::size_t at = 0; std::uint8_t & grey : mask->bytes()) {
+        grey = static_cast<std::uint8_t>(picture->rgba[at] * picture->rgba[at + 3] / 255);
+        at += 4;
+    }
+    return mask;
+}
+
+}  // namespace
+
+void Analyzer::setPicture(ImagePtr picture) {
+    picture_ = std::move(picture);
+    reductions_.clear();
+    ++revision_;
+}
+
+void Analyzer::setGiven(Analysis given) {
+    given_ = std::move(given);
+    givenSkinMask_ = maskFrom(std::exchange(given_.skinMask, std::nullopt));
+    givenHairMask_ = maskFrom(std::exchange(given_.hairMask, std::nullopt));
+    ++revision_;
+}
+
+ImagePtr Analyzer::reducedPicture(int longSide) {
+    if (picture_->size().longSide() <= longSide) return picture_;
+    ImagePtr& reduction = reductions_[longSide];
+    if (!reduction) reduction = imageOf(reduced(viewOf(*picture_), longSide));
+    return reduction;
+}
+
+std::optional<PictureFindings> Analyzer::findings(AlgorithmRequirement requirement) {
+    if (!given_.available) return std::nullopt;
+    PictureFindings findings;
+    if (requirement.skinMask) findings.skinMask = givenSkinMask_;
+    findings.hairMask = givenHairMask_;
+    return findings;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,51 @@
+#include "analysis/matrices.h"
+
+#include <opencv2/imgproc.hpp>
+
+namespace zelvo {
+namespace {
+
+int typeOf(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Grey8: return CV_8UC1;
+        case PixelFormat::GreyReal: return CV_32FC1;
+        case PixelFormat::RgbaReal: return CV_32FC4;
+        default: return CV_8UC4;
+    }
+}
+
+PixelFormat formatOf(const cv::Mat& matrix) {
+    const bool grey = matrix.channels() == 1;
+    if (matrix.depth() == CV_8U) return grey ? PixelFormat::Grey8 : PixelFormat::Rgba8;
+    return grey ? PixelFormat::GreyReal : PixelFormat::RgbaReal;
+}
+
+}  // namespace
+
+cv::Mat viewOf(const AlgorithmImage& image) {
+    // A matrix has no form that cannot be written to.
+    auto* pixels = const_cast<std::uint8_t*>(image.bytes().data());
+    return {image.size().height, image.size().width, typeOf(image.format()), pixels};
+}
+
+ImagePtr imageOf(const cv::Mat& matrix) {
+    auto image = std::make_shared<AlgorithmImage>(Size{matrix.cols, matrix.rows}, formatOf(matrix));
+    cv::Mat pixels = viewOf(*image);
+    if (matrix.channels() == 3) {
+        cv::cvtColor(matrix, pixels, cv::COLOR_RGB2RGBA);
+    } else {
+        matrix.convertTo(pixels, pixels.type());
+    }
+    return image;
+}
+
+cv::Mat reduced(const cv::Mat& matrix, int longSide) {
+    const double scale = double(longSide) / std::max(matrix.cols, matrix.rows);
+    if (scale >= 1) return matrix;
+    const cv::Size size(std::max(cvRound(matrix.cols * scale), 1), std::max(cvRound(matrix.rows * scale), 1));
+    cv::Mat small;
+    cv::resize(matrix, small, size, 0, 0, cv::INTER_AREA);
+    return small;
+}
+
+}  // namespace zelvo

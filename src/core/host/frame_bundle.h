@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/value.h"
+
+namespace zelvo {
+
+/// The one store that all packages of a player share. A value stays until it is overwritten or erased.
+class FrameBundle {
+public:
+    /// Null if there is none. Valid until the key is written again.
+    [[nodiscard]] const std::vector<float>* readFloats(std::string_view key) const {
+        return values_.get(key).as<std::vector<float>>();
+    }
+    [[nodiscard]] bool readFlag(std::string_view key) const { return values_.get(key).valueOr(false); }
+    [[nodiscard]] int readInteger(std::string_view key) const { return values_.get(key).valueOr(0); }
+
+    void writeFloats(std::string_view key, std::vector<float> floats) { values_.set(key, std::move(floats)); }
+    void writeFlag(std::string_view key, bool flag) { values_.set(key, flag); }
+    void writeInteger(std::string_view key, int integer) { values_.set(key, integer); }
+    void erase(std::string_view key) { values_.set(key, {}); }
+
+    [[nodiscard]] const ValueMap& values() const { return values_; }
+
+private:
+    ValueMap values_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,8 @@
+#include "core/shaders/lib/gaussian.glsl"
+
+uniform vec2 axis;
+uniform float sigma;  // As a fraction of the shorter side.
+
+void main() {
+    fragColor = gaussian(_MainTex, uv, axis / targetSize, sigma * min(targetSize.x, targetSize.y));
+}

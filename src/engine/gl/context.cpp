@@ -1,0 +1,74 @@
+#include "engine/gl/context.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include <EGL/eglext.h>
+
+#include "zelvo/error.h"
+
+namespace zelvo::gl {
+namespace {
+
+/// GPUs first.
+std::vector<EGLDeviceEXT> listDevices() {
+    const auto query = reinterpret_cast<PFNEGLQUERYDEVICESEXTPROC>(eglGetProcAddress("eglQueryDevicesEXT"));
+    const auto describe =
+        reinterpret_cast<PFNEGLQUERYDEVICESTRINGEXTPROC>(eglGetProcAddress("eglQueryDeviceStringEXT"));
+    constexpr EGLint maxDevices = 16;
+    std::vector<EGLDeviceEXT> devices(maxDevices);
+    EGLint count = 0;
+    if (query == nullptr || describe == nullptr || query(maxDevices, devices.data(), &count) == EGL_FALSE) return {};
+    devices.resize(static_cast<std::size_t>(count));
+    std::ranges::stable_partition(devices, [&](EGLDeviceEXT device) {
+        const char* extensions = describe(device, EGL_EXTENSIONS);
+        return extensions == nullptr || std::string_view(extensions).find("software") == std::string_view::npos;
+    });
+    return devices;
+}
+
+/// Selects the ES API for the thread, and gives the app its own choice back.
+class EsApi {
+public:
+    EsApi() { eglBindAPI(EGL_OPENGL_ES_API); }
+    ~EsApi() { eglBindAPI(previous_); }
+
+private:
+    EGLenum previous_ = eglQueryAPI();
+};
+
+}  // namespace
+
+Context::Context() {
+    const EsApi api;
+    for (EGLDeviceEXT device : listDevices()) {
+        if (tryDisplay(eglGetPlatformDisplay(EGL_PLATFORM_DEVICE_EXT, device, nullptr))) return;
+    }
+    if (tryDisplay(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr))) return;
+    throw Error("cannot start OpenGL ES 3.0: install the packages libegl-mesa0 and libgl1-mesa-dri");
+}
+
+// The display stays initialised: it belongs to the whole process, and other players may be using it.
+Context::~Context() {
+    eglDestroyContext(display_, context_);
+}
+
+bool Context::tryDisplay(EGLDisplay display) {
+    if (display == EGL_NO_DISPLAY || eglInitialize(display, nullptr, nullptr) == EGL_FALSE) return false;
+    constexpr std::array<EGLint, 3> version{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    display_ = display;
+    context_ = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version.data());
+    return context_ != EGL_NO_CONTEXT;
+}
+
+Context::Scope::Scope(const Context& context)
+    : ownDisplay_(context.display_),
+      entered_(eglMakeCurrent(context.display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context.context_) == EGL_TRUE) {}
+
+Context::Scope::~Scope() {
+    eglMakeCurrent(context_ != EGL_NO_CONTEXT ? display_ : ownDisplay_, draw_, read_, context_);
+}
+
+}  // namespace zelvo::gl

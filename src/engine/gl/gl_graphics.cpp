@@ -1,0 +1,216 @@
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/numbers.h"
+#include "core/shaders.h"
+#include "engine/gl/context.h"
+#include "engine/gl/surface_ledger.h"
+#include "engine/graphics.h"
+#include "zelvo/error.h"
+
+namespace zelvo {
+namespace gl {
+namespace {
+
+/// The values of one draw, by name, from the most to the least particular.
+class DrawValues {
+public:
+    DrawValues(const command::Draw& draw, const ValueMap& globals) : draw_(draw), globals_(globals) {}
+
+    [[nodiscard]] const Value& get(std::string_view name) const {
+        if (draw_.block) {
+            if (const Value& value = draw_.block->get(name); value.present()) return value;
+        }
+        const Value& value = draw_.material->get(name);
+        return value.present() ? value : globals_.get(name);
+    }
+
+    [[nodiscard]] TexturePtr texture(std::string_view name) const {
+        return name == mainTexture && draw_.source ? draw_.source : get(name).valueOr<TexturePtr>();
+    }
+
+private:
+    const command::Draw& draw_;
+    const ValueMap& globals_;
+};
+
+/// Everything that holds OpenGL objects. The order of the members matters: surfaces borrow from the maker's pool.
+struct Resources {
+    struct MeshEntry {
+        std::weak_ptr<Mesh> mesh;
+        std::uint64_t revision = 0;
+        std::shared_ptr<const MeshBuffers> buffers;
+    };
+
+    explicit Resources(bool reuse) : ledger(reuse) {}
+
+    SurfaceMaker maker;
+    std::unordered_map<const Shader*, ShaderVariants> shaders;
+    std::unordered_map<const Mesh*, MeshEntry> meshes;
+    SurfaceLedger ledger;
+};
+
+class GlGraphics final : public Graphics {
+public:
+    explicit GlGraphics(bool skipUnchangedPasses) {
+        withContext([&] { resources_.emplace(skipUnchangedPasses); });
+    }
+
+    ~GlGraphics() override {
+        const Context::Scope scope(context_);
+        resources_.reset();
+    }
+
+    void withContext(const std::function<void()>& work) override {
+        const Context::Scope scope(context_);
+        if (!scope.entered()) throw Error("the graphics context was lost: make a new player");
+        work();
+        const GLenum error = glGetError();
+        if (error == GL_OUT_OF_MEMORY) throw Error("the graphics device ran out of memory: use a smaller picture");
+        if (error != GL_NO_ERROR) throw Error("drawing failed with OpenGL error " + std::to_string(error));
+    }
+
+    void clear(const TexturePtr& target, glm::vec4 colour) override { resources_->ledger.clear(target, colour); }
+
+    void copy(const TexturePtr& source, const TexturePtr& target) override {
+        SurfacePtr surface = resources_->ledger.current(source);
+        if (surface->size == target->size() && surface->format == target->format()) {
+            resources_->ledger.share(target, std::move(surface));
+        } else {
+            draw({.material = copyMaterial_, .source = source}, target, {});
+        }
+    }
+
+    void draw(const command::Draw& draw, const TexturePtr& target, const ValueMap& globals) override {
+        const MeshPtr& mesh = draw.mesh ? draw.mesh : quad_;
+        if (draw.pass >= draw.material->passes.size() || draw.subMesh >= mesh->subMeshes().size()) return;
+        const SubMesh range = mesh->subMeshes()[draw.subMesh];
+        if (range.indexCount == 0 || target->size().empty()) return;
+
+        const MaterialPass& pass = draw.material->passes[draw.pass];
+        ShaderVariants& shader = resources_->shaders.try_emplace(pass.shader, *pass.shader).first->second;
+        const ShaderText& text = shader.text();
+        const DrawValues values(draw, globals);
+        const bool isQuad = mesh->isFullScreenQuad();
+        const bool covers =
+            isQuad && text.fillsItsMesh() && pass.blend == Blend::Replace && draw.transform == glm::mat4(1);
+
+        if (!readSwitches(text, values) && text.hasNeutral()) {
+            if (text.neutralTexture().empty()) return;
+            if (covers) return copy(textureOrBlank(values, text.neutralTexture()), target);
+        }
+
+        NotedDraw noted{.program = &shader.program(settings_),
+                        .mesh = buffersOf(isQuad ? quad_ : mesh),
+                        .range = range,
+                        .blend = pass.blend};
+        noteUniforms(noted, values, draw.transform, target->size());
+        for (const std::string& name : noted.program->samplers()) {
+            const TexturePtr texture = textureOrBlank(values, name);
+            noted.samplers.push_back({resources_->ledger.current(texture), texture->filter, texture->wrap});
+        }
+        resources_->ledger.add(target, std::move(noted), covers);
+    }
+
+    void endFrame() override {
+        resources_->ledger.endFrame(resources_->maker);
+        std::erase_if(resources_->meshes, [](const auto& item) { return item.second.mesh.expired(); });
+        resources_->maker.pool().endFrame();
+    }
+
+    void finish(const TexturePtr& texture) override {
+        resources_->maker.realise(*resources_->ledger.current(texture));
+        glFinish();
+    }
+
+    Picture read(const TexturePtr& texture) override {
+        const Size size = texture->size();
+        if (size.empty()) return {};
+        const TexturePtr bytes = makeRenderTexture(size);
+        copy(texture, bytes);
+        resources_->maker.realise(*resources_->ledger.current(bytes)).bindAsFramebuffer(GL_READ_FRAMEBUFFER);
+        glFlush();  // The device draws while the memory is being cleared.
+        Picture picture{size.width, size.height, std::vector<std::uint8_t>(size.area() * 4)};
+        glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+        resources_->ledger.share(bytes, nullptr);
+        return picture;
+    }
+
+    [[nodiscard]] Counts counts() const override {
+        Counts counts{resources_->maker.pool().count() + resources_->meshes.size(), resources_->maker.drawCount()};
+        for (const auto& [shader, variants] : resources_->shaders) counts.objects += variants.count();
+        return counts;
+    }
+
+private:
+    [[nodiscard]] TexturePtr textureOrBlank(const DrawValues& values, std::string_view name) const {
+        TexturePtr texture = values.texture(name);
+        return texture ? texture : blank_;
+    }
+
+    /// Fills `settings_`, and returns whether any strength is on.
+    bool readSwitches(const ShaderText& text, const DrawValues& values) {
+        bool anyOn = false;
+        settings_.clear();
+        for (const ShaderSwitch& entry : text.switches()) {
+            if (entry.kind == ShaderSwitch::Kind::Constant) {
+                const int number = floorToInt(values.get(entry.name).number().value_or(0));
+                settings_.push_back(std::clamp(number, entry.min, entry.max));
+            } else {
+                settings_.push_back(isOn(entry, values) ? 1 : 0);
+                anyOn |= settings_.back() != 0;
+            }
+        }
+        return anyOn;
+    }
+
+    bool isOn(const ShaderSwitch& strength, const DrawValues& values) {
+        if (strength.type == "sampler2D") {
+            return !resources_->ledger.current(textureOrBlank(values, strength.name))->blank;
+        }
+        floats_.clear();
+        values.get(strength.name).appendFloats(floats_);
+        return std::ranges::any_of(floats_, [](float real) { return real != 0; });
+    }
+
+    void noteUniforms(NotedDraw& noted, const DrawValues& values, const glm::mat4& transform, Size targetSize) {
+        floats_.clear();
+        for (const Uniform& uniform : noted.program->uniforms()) {
+            const std::size_t end = floats_.size() + uniform.floatCount;
+            if (uniform.name == "transform") {
+                Value(transform).appendFloats(floats_);
+            } else if (uniform.name == "targetSize") {
+                Value(targetSize.vec()).appendFloats(floats_);
+            } else {
+                values.get(uniform.name).appendFloats(floats_);
+            }
+            floats_.resize(end);
+        }
+        noted.uniforms = floats_;
+    }
+
+    std::shared_ptr<const MeshBuffers> buffersOf(const MeshPtr& mesh) {
+        Resources::MeshEntry& entry = resources_->meshes[mesh.get()];
+        if (entry.mesh.expired() || entry.revision != mesh->revision()) {
+            entry = {mesh, mesh->revision(), std::make_shared<MeshBuffers>(*mesh)};
+        }
+        return entry.buffers;
+    }
+
+    Context context_;
+    std::optional<Resources> resources_;
+    MeshPtr quad_ = makeFullScreenQuad();
+    MaterialPtr copyMaterial_ = makeMaterial(shaders::copy);
+    TexturePtr blank_ = makeTexture();
+    std::vector<int> settings_;
+    std::vector<float> floats_;
+};
+
+}  // namespace
+}  // namespace gl
+
+std::unique_ptr<Graphics> startGraphics(bool skipUnchangedPasses) {
+    return std::make_unique<gl::GlGraphics>(skipUnchangedPasses);
+}
+
+}  // namespace zelvo

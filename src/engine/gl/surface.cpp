@@ -1,0 +1,87 @@
+#include "engine/gl/surface.h"
+
+namespace zelvo::gl {
+namespace {
+
+void setBlend(Blend blend) {
+    if (blend == Blend::Replace) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    glBlendEquation(blend == Blend::Max ? GL_MAX : GL_FUNC_ADD);
+    switch (blend) {
+        case Blend::Mix: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        case Blend::Over: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Multiply: return glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
+        default: return glBlendFunc(GL_ONE, GL_ONE);
+    }
+}
+
+}  // namespace
+
+SurfaceMaker::SurfaceMaker() {
+    constexpr std::array<GLint, 2> filters{GL_LINEAR, GL_NEAREST};
+    constexpr std::array<GLint, 2> wraps{GL_CLAMP_TO_EDGE, GL_REPEAT};
+    for (std::size_t filter = 0; filter < filters.size(); ++filter) {
+        for (std::size_t wrap = 0; wrap < wraps.size(); ++wrap) {
+            const GLuint sampler = samplers_[filter][wrap].name();
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filters[filter]);
+            glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filters[filter]);
+            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wraps[wrap]);
+            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wraps[wrap]);
+        }
+    }
+    glDisable(GL_DITHER);
+}
+
+Storage& SurfaceMaker::realise(Surface& surface) {
+    if (surface.storage) return *surface.storage;
+
+    for (const NotedDraw& draw : surface.recipe.draws) {
+        for (const SampledSurface& sampled : draw.samplers) realise(*sampled.surface);
+    }
+    TexturePool::Loan storage = startingPoint(surface);
+    if (!surface.recipe.draws.empty()) {
+        storage->bindAsFramebuffer(GL_DRAW_FRAMEBUFFER);
+        glViewport(0, 0, surface.size.width, surface.size.height);
+        for (const NotedDraw& draw : surface.recipe.draws) run(draw);
+    }
+
+    surface.storage = std::move(storage);
+    surface.recipe = {};  // Lets go of the surfaces that it was made from.
+    return *surface.storage;
+}
+
+TexturePool::Loan SurfaceMaker::startingPoint(Surface& surface) {
+    const Recipe& recipe = surface.recipe;
+    if (recipe.base) realise(*recipe.base);
+    // If nothing else can see the earlier state any more, draw over it in place.
+    if (recipe.base.use_count() == 1) return std::move(recipe.base->storage);
+
+    TexturePool::Loan storage = pool_.borrow(surface.size, surface.format);
+    if (recipe.image) {
+        storage->upload(*recipe.image);
+    } else if (recipe.base) {
+        const auto [width, height] = surface.size;
+        recipe.base->storage->bindAsFramebuffer(GL_READ_FRAMEBUFFER);
+        storage->bindAsFramebuffer(GL_DRAW_FRAMEBUFFER);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else if (recipe.colour) {
+        storage->bindAsFramebuffer(GL_DRAW_FRAMEBUFFER);
+        glClearBufferfv(GL_COLOR, 0, &recipe.colour->x);
+    }
+    return storage;
+}
+
+void SurfaceMaker::run(const NotedDraw& draw) {
+    draw.program->use(draw.uniforms);
+    for (GLuint unit = 0; const SampledSurface& sampled : draw.samplers) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        sampled.surface->storage->bindAsTexture();
+        const auto& sampler = samplers_[std::size_t(sampled.filter)][std::size_t(sampled.wrap)];
+        glBindSampler(unit++, sampler.name());
+    }
+    setBlend(draw.blend);
+    draw.mesh->draw(draw.range);
+    ++drawCount_;
+}
+
+}  // namespace zelvo::gl

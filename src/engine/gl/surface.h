@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/scene/material.h"
+#include "core/scene/texture.h"
+#include "engine/gl/mesh_buffers.h"
+#include "engine/gl/program.h"
+#include "engine/gl/texture_pool.h"
+#include "engine/stamp.h"
+
+namespace zelvo::gl {
+
+struct Surface;
+using SurfacePtr = std::shared_ptr<Surface>;
+
+struct SampledSurface {
+    SurfacePtr surface;
+    Texture::Filter filter = Texture::Filter::Linear;
+    Texture::Wrap wrap = Texture::Wrap::Clamp;
+};
+
+/// A draw with everything that it reads fixed as it was when the scene asked for it.
+struct NotedDraw {
+    const Program* program = nullptr;
+    std::vector<float> uniforms;
+    std::vector<SampledSurface> samplers;
+    std::shared_ptr<const MeshBuffers> mesh;
+    SubMesh range;
+    Blend blend = Blend::Replace;
+};
+
+/// How to make a surface: upload the image, or start from the base or the colour and run the draws.
+struct Recipe {
+    ImagePtr image;
+    SurfacePtr base;
+    /// Absent where the first draw covers everything.
+    std::optional<glm::vec4> colour;
+    std::vector<NotedDraw> draws;
+};
+
+/// One state of a texture's pixels. It never changes once something reads it, so textures can share it and a copy is
+/// free. It is a recipe until its pixels are needed, and storage from then on.
+struct Surface {
+    Size size;
+    PixelFormat format = PixelFormat::Rgba8;
+    Stamp stamp;
+    /// Known to be transparent black all over.
+    bool blank = false;
+    /// The last frame in which a scene asked for it.
+    std::uint64_t frame = 0;
+
+    Recipe recipe;
+    TexturePool::Loan storage{nullptr, {nullptr}};
+};
+
+/// Carries out recipes.
+class SurfaceMaker {
+public:
+    SurfaceMaker();
+
+    /// Gives the surface its storage, after those of all the surfaces that it is made from.
+    Storage& realise(Surface& surface);
+
+    [[nodiscard]] TexturePool& pool() { return pool_; }
+    [[nodiscard]] const TexturePool& pool() const { return pool_; }
+    [[nodiscard]] std::size_t drawCount() const { return drawCount_; }
+
+private:
+    TexturePool::Loan startingPoint(Surface& surface);
+    void run(const NotedDraw& draw);
+
+    TexturePool pool_;
+    /// By filter and wrap.
+    std::array<std::array<SamplerObject, 2>, 2> samplers_;
+    std::size_t drawCount_ = 0;
+};
+
+}  // namespace zelvo::gl

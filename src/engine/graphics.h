@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/painter.h"
+#include "zelvo/picture.h"
+
+namespace zelvo {
+
+/// A painter that really draws, as late as it can: a frame's draws are only noted, and run when a texture that
+/// depends on them is read. Draws whose result it still holds, or that nothing reads, never run. Failures throw Error.
+class Graphics : public Painter {
+public:
+    /// Runs `work` with the graphics context current. Every other function must be called inside it.
+    virtual void withContext(const std::function<void()>& work) = 0;
+
+    virtual void endFrame() = 0;
+    /// Draws what the texture is still owed and waits for it.
+    virtual void finish(const TexturePtr& texture) = 0;
+    virtual Picture read(const TexturePtr& texture) = 0;
+
+    /// The textures, buffers and programs that exist now, and the draws run so far.
+    struct Counts {
+        std::size_t objects = 0;
+        std::size_t draws = 0;
+    };
+    [[nodiscard]] virtual Counts counts() const = 0;
+};
+
+/// Starts OpenGL ES 3.0 without a display: on a GPU where there is one, else in software.
+std::unique_ptr<Graphics> startGraphics(bool skipUnchangedPasses);
+
+}  // namespace zelvo

@@ -1,0 +1,107 @@
+#include "engine/shader_text.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "zelvo/error.h"
+
+namespace zelvo {
+namespace {
+
+constexpr std::string_view commonPrelude = R"(#version 300 es
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+uniform vec2 targetSize;
+uniform sampler2D _MainTex;
+)";
+
+// Textures hold their top row first, so device space is turned over on its way to the rasteriser.
+constexpr std::string_view vertexPrelude = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 texCoord;
+layout(location = 2) in vec3 normal;
+uniform mat4 transform;
+out vec2 uv;
+void place(vec4 device) { gl_Position = vec4(device.x, -device.y, device.zw); }
+)";
+
+constexpr std::string_view defaultVertex = R"(
+void main() {
+    uv = vec2(texCoord.x, 1.0 - texCoord.y);
+    place(transform * vec4(position, 1.0));
+}
+)";
+
+constexpr std::string_view fragmentPrelude = R"(
+in vec2 uv;
+out vec4 fragColor;
+vec2 pictureUv() { return gl_FragCoord.xy / targetSize; }
+vec4 pixelOf(sampler2D sameSize) { return texelFetch(sameSize, ivec2(gl_FragCoord.xy), 0); }
+)";
+
+/// The line up to its semicolon, with the punctuation of a directive turned into spaces.
+std::istringstream wordsOf(std::string line) {
+    line = line.substr(0, line.find(';'));
+    std::ranges::replace_if(
+        line, [](char c) { return c == '(' || c == ',' || c == ')'; }, ' ');
+    return std::istringstream(line);
+}
+
+std::string declarationOf(const ShaderSwitch& entry, int setting) {
+    if (entry.kind == ShaderSwitch::Kind::Constant) {
+        return "const int " + entry.name + " = " + std::to_string(setting) + ";\n";
+    }
+    const std::string flag = "const bool " + entry.name + "On = " + (setting != 0 ? "true;\n" : "false;\n");
+    const bool foldable = setting == 0 && entry.extent.empty() && entry.type != "sampler2D";
+    if (foldable) return flag + "const " + entry.type + " " + entry.name + " = " + entry.type + "(0);\n";
+    return flag + "uniform " + entry.type + " " + entry.name + entry.extent + ";\n";
+}
+
+}  // namespace
+
+ShaderText::ShaderText(const Shader& shader) {
+    std::string* section = &common_;
+    std::istringstream lines{std::string(shader.source)};
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "#pragma vertex") {
+            section = &vertex_;
+        } else if (line == "#pragma fragment") {
+            section = &fragment_;
+        } else if (line.starts_with("#pragma neutral")) {
+            hasNeutral_ = true;
+            std::string keyword;
+            wordsOf(line) >> keyword >> keyword >> neutralTexture_;
+        } else if (line.starts_with("strength ") || line.starts_with("constant(")) {
+            if (!readSwitch(line)) throw Error("shader " + std::string(shader.name) + ": cannot read \"" + line + '"');
+        } else {
+            discards_ |= line.find("discard;") != std::string::npos;
+            section->append(line).push_back('\n');
+        }
+    }
+}
+
+bool ShaderText::readSwitch(const std::string& line) {
+    auto words = wordsOf(line);
+    std::string keyword;
+    words >> keyword;
+    ShaderSwitch entry{keyword == "constant" ? ShaderSwitch::Kind::Constant : ShaderSwitch::Kind::Strength};
+    if (entry.kind == ShaderSwitch::Kind::Constant) words >> entry.min >> entry.max;
+    if (!(words >> entry.type >> entry.name) || entry.min > entry.max) return false;
+    if (const auto bracket = entry.name.find('['); bracket != std::string::npos) {
+        entry.extent = entry.name.substr(bracket);
+        entry.name.resize(bracket);
+    }
+    switches_.push_back(std::move(entry));
+    return true;
+}
+
+std::string ShaderText::glsl(Stage stage, std::span<const int> settings) const {
+    std::string text(commonPrelude);
+    text += stage == Stage::Vertex ? vertexPrelude : fragmentPrelude;
+    if (stage == Stage::Vertex && vertex_.empty()) return text.append(defaultVertex);
+    for (std::size_t i = 0; i < switches_.size(); ++i) text += declarationOf(switches_[i], settings[i]);
+    return text + common_ + (stage == Stage::Vertex ? vertex_ : fragment_);
+}
+
+}  // namespace zelvo

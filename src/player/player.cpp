@@ -1,0 +1,74 @@
+#include "zelvo/player.h"
+
+#include "player/declarations.h"
+#include "player/session.h"
+#include "player/validation.h"
+#include "zelvo/error.h"
+
+namespace zelvo {
+namespace {
+
+/// Pens run one queued command per frame, so this is also the longest queue that one settle works off.
+constexpr int maxSettleFrames = 5000;
+/// Keeps every clock far inside the range of a float.
+constexpr double maxFrameSeconds = 1e6;
+
+}  // namespace
+
+Player::Player(Settings settings) : session_(std::make_unique<Session>(std::move(settings))) {}
+Player::Player(Player&&) noexcept = default;
+Player& Player::operator=(Player&&) noexcept = default;
+Player::~Player() = default;
+
+PackageId Player::load(std::string_view name) {
+    return session_->load(declarationOf(name));
+}
+
+void Player::unload(PackageId package) {
+    session_->unload(package);
+}
+
+void Player::prepare() {
+    session_->graphics();
+}
+
+void Player::setInput(Picture picture) {
+    validate(picture, "the input picture");
+    session_->setInput(std::move(picture));
+}
+
+void Player::setAnalysis(Analysis analysis) {
+    validate(analysis);
+    session_->setAnalysis(std::move(analysis));
+}
+
+void Player::send(events::Any event, std::optional<PackageId> to) {
+    validate(event);
+    session_->send(std::move(event), to);
+}
+
+void Player::runFrame(double seconds) {
+    if (!(seconds >= 0 && seconds <= maxFrameSeconds)) throw Error("a frame must last from 0 to 1000000 seconds");
+    session_->runFrame(seconds);
+}
+
+void Player::settle() {
+    int frames = 0;
+    do {
+        runFrame();
+    } while (session_->busy() && ++frames < maxSettleFrames);
+}
+
+Picture Player::result() {
+    return session_->result();
+}
+
+std::string Player::state() const {
+    return session_->state();
+}
+
+Session& sessionOf(Player& player) {
+    return *player.session_;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,124 @@
+#include "player/session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "player/state_report.h"
+#include "zelvo/error.h"
+
+namespace zelvo {
+
+Session::Link::Link(const Package& declaration, Host& host)
+    : package(declaration, host), nodes(package.services().graph(), nodes::all()) {}
+
+Session::Session(Settings settings) : host_{.settings = std::move(settings)} {}
+
+PackageId Session::load(const Package& declaration) {
+    const PackageId id{loads_++};
+    Link& link = *chain_.emplace(id, std::make_unique<Link>(declaration, host_)).first->second;
+    if (started()) link.package.start();
+    return id;
+}
+
+void Session::unload(PackageId id) {
+    static_cast<void>(linkOf(id));
+    chain_.erase(id);
+}
+
+Session::Link& Session::linkOf(PackageId id) const {
+    const auto link = chain_.find(id);
+    if (link == chain_.end()) throw Error("that package is not loaded in this player");
+    return *link->second;
+}
+
+Graphics& Session::graphics() {
+    if (!graphics_) graphics_ = startGraphics(host_.settings.skipUnchangedPasses);
+    return *graphics_;
+}
+
+void Session::setInput(Picture picture) {
+    const bool first = !started();
+    const auto image = std::make_shared<const AlgorithmImage>(std::move(picture));
+    host_.input->uploadImage(image);
+    analyzer_.setPicture(image);
+    if (!first) return;
+    for (const auto& [id, link] : chain_) {
+        link->package.start();
+        for (const events::Any& event : std::exchange(link->waiting, {})) link->package.receive(event);
+    }
+}
+
+void Session::send(events::Any event, std::optional<PackageId> to) {
+    const auto deliver = [&](Link& link) {
+        if (started()) return link.package.receive(event);
+        link.waiting.push_back(event);
+    };
+    if (to) return deliver(linkOf(*to));
+    for (const auto& [id, link] : chain_) deliver(*link);
+}
+
+void Session::runFrame(double seconds) {
+    if (!started()) throw Error("a frame needs a picture: call setInput first");
+    if (withoutGraphics_) {
+        Painter nowhere;
+        return playFrame(seconds, nowhere, [](const TexturePtr& texture) {
+            return std::make_shared<AlgorithmImage>(texture->size(), PixelFormat::Rgba8);
+        });
+    }
+    Graphics& painter = graphics();
+    painter.withContext([&] {
+        playFrame(seconds, painter,
+                  [&](const TexturePtr& texture) { return std::make_shared<AlgorithmImage>(painter.read(texture)); });
+        painter.endFrame();
+    });
+}
+
+void Session::playFrame(double seconds, Painter& painter, const NodeScheduler::ReadTexture& readTexture) {
+    host_.seconds += seconds;
+
+    AlgorithmRequirement requirement;
+    for (const auto& [id, link] : chain_) requirement |= link->package.requirement();
+    host_.findings = analyzer_.findings(requirement);
+    for (const auto& [id, link] : chain_) link->nodes.run(analyzer_, readTexture);
+    for (const auto& [id, link] : chain_) link->package.fireTimers();
+
+    // Every update comes before any before-render handler, since packages hand each other brush boxes in between.
+    for (const auto& [id, link] : chain_) link->package.update(seconds);
+    for (const auto& [id, link] : chain_) link->package.beforeRender();
+
+    TexturePtr picture = host_.input;
+    for (const auto& [id, link] : chain_) picture = link->package.render(picture, painter);
+    if (!result_) result_ = makeTexture();
+    result_->resize(picture->size());
+    painter.copy(picture, result_);
+}
+
+bool Session::busy() const {
+    return std::ranges::any_of(
+        chain_, [](const auto& entry) { return entry.second->package.busy() || entry.second->nodes.pending(); });
+}
+
+const TexturePtr& Session::lastFrame() const {
+    if (!result_ || withoutGraphics_) throw Error("there is no result before the first frame has been drawn");
+    return result_;
+}
+
+void Session::finish() {
+    const TexturePtr& frame = lastFrame();
+    graphics_->withContext([&] { graphics_->finish(frame); });
+}
+
+Picture Session::result() {
+    const TexturePtr& frame = lastFrame();
+    Picture picture;
+    graphics_->withContext([&] { picture = graphics_->read(frame); });
+    return picture;
+}
+
+std::string Session::state() const {
+    std::vector<const LoadedPackage*> packages;
+    for (const auto& [id, link] : chain_) packages.push_back(&link->package);
+    return reportState(packages, host_);
+}
+
+}  // namespace zelvo

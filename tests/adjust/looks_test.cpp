@@ -1,0 +1,41 @@
+#include "support/rig.h"
+
+namespace zelvo::test {
+namespace {
+
+TEST(SliderBinding, RemapsWithoutClampingAndMayTakeTheComposerKindOnly) {
+    const std::string fromApplication = R"({"set": ["Internal_Filter", 1.2], "kind": "application"})";
+    Rig exposure("camera_exposure");
+    exposure.set("Internal_Filter", 0.5).set("brilliance", 1).play(fromApplication);
+    EXPECT_NEAR(exposure.real("SeekModeScript", "uniAlpha"), -0.2375, 1e-9);
+    EXPECT_EQ(Rig("camera_origin").play(fromApplication).real("SeekModeScript", "uniAlpha"), 1.2);
+}
+
+TEST(CameraExposure, ScalesLinearLightByItsStops) {
+    for (const auto& [value, stops] : {std::pair{0.0, -1.325}, {1.0, 0.85}}) {
+        const Picture expected = makePicture({256, 4}, [stops = stops](int x, int) {
+            const double level = x / 255.0;
+            const double light =
+                std::exp2(stops) * (level <= 0.04045 ? level / 12.92 : std::pow((level + 0.055) / 1.055, 2.4));
+            const double encoded = light <= 0.0031308 ? light * 12.92 : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+            return Pixel(glm::ivec3(std::lround(255 * encoded)), 255);
+        });
+        const Picture result = Rig("camera_exposure", greyRamp()).set("Internal_Filter", value).picture();
+        // Brightened highlights roll off instead.
+        EXPECT_TRUE(matches(result, expected, 1, [stops = stops](int x, int) { return stops < 0 || x < 145; }));
+        EXPECT_LT(pixelAt(result, 235, 0).g, 250);
+    }
+}
+
+TEST(SimpleFilter, ARecordingRestartsTheFeatureAndTheStrengthReachesIt) {
+    Rig rig("filter_simple");
+    rig.feature().setStatusFlag(FeatureStatus::Enabled, false);
+    rig.play(R"({"record": 2})");
+    EXPECT_FALSE(rig.feature().enabled());
+    rig.play(R"({"record": 1}, {"set": ["Internal_Filter", 0.7]}, {"set": ["other", 0.1]})");
+    EXPECT_TRUE(rig.feature().enabled());
+    EXPECT_EQ(rig.real("look", "intensity"), 0.7);
+}
+
+}  // namespace
+}  // namespace zelvo::test

@@ -1,0 +1,98 @@
+#include "support/rig.h"
+
+namespace zelvo::test {
+namespace {
+
+constexpr std::string_view panel = "combination-all";
+
+TEST(TonePanel, RoutesEachControlWithItsSides) {
+    Rig rig(panel, Size{1080, 1920});
+    rig.set("brightness", 0.25)
+        .set("fade", 0.25)
+        .set("Internal_Structure", 0)
+        .set("oilTexture", 0.5)
+        .set("brilliance", 0.25);
+    EXPECT_EQ(rig.real("color_map", "intensityBrightness"), -0.5);
+    EXPECT_EQ(rig.real("color_map", "intensityFade"), 0.25);
+    EXPECT_EQ(rig.real("final", "intensityStructure"), -1);
+    EXPECT_EQ(rig.real("final", "intensityTexture"), 0.5);
+    EXPECT_EQ(rig.real("final", "baseTexHeight"), 1920);
+    EXPECT_EQ(rig.real("Pass0", "ins"), 0.25);
+
+    rig.play(R"({"frames": 12, "seconds": 1})");
+    EXPECT_EQ(rig.real("Pass0", "iTime"), 12);
+    rig.play(R"({"property": ["curTime", 2]}, {"frames": 1, "seconds": 1})");
+    EXPECT_EQ(rig.real("Pass0", "iTime"), 3);
+}
+
+TEST(TonePanel, GrainTilesByAspectAndJumpsAtEverySixthEvent) {
+    Rig rig(panel, Size{192, 108});
+    std::vector<double> offsets;
+    for (int event = 1; event <= 12; ++event) offsets.push_back(rig.set("grain", 0.5).real("final", "random_x1"));
+    EXPECT_NEAR(rig.real("final", "u_max"), 4.166656, 1e-6);
+    EXPECT_NEAR(rig.real("final", "v_max"), 2.343744, 1e-6);
+    const double first = offsets[5];
+    EXPECT_GT(first, 0);
+    EXPECT_THAT(offsets,
+                testing::ElementsAre(0, 0, 0, 0, 0, first, first, first, first, first, first, testing::Ne(first)));
+}
+
+TEST(TonePanel, ControlsMoveTheRightTonesTheRightWay) {
+    struct Case {
+        std::string tag;
+        double value;
+        int level;
+        glm::ivec3 direction;  // Per channel: down, still or up.
+    };
+    const std::vector<Case> cases{
+        {"brightness", 1, 128, {1, 1, 1}},     {"brightness", 0, 128, {-1, -1, -1}}, {"exposure", 1, 60, {1, 1, 1}},
+        {"contrast", 1, 60, {-1, -1, -1}},     {"contrast", 1, 200, {1, 1, 1}},      {"shadow", 1, 50, {1, 1, 1}},
+        {"shadow", 1, 220, {0, 0, 0}},         {"highlight", 1, 205, {1, 1, 1}},     {"highlight", 0, 35, {0, 0, 0}},
+        {"temperature", 1, 128, {1, 0, -1}},   {"tone", 1, 128, {1, -1, 1}},         {"fade", 1, 0, {1, 1, 1}},
+        {"lightSensation", 1, 150, {1, 1, 1}}, {"vibrance", 1, 128, {0, 0, 0}},      {"brilliance", 1, 60, {1, 1, 1}},
+    };
+    for (const auto& [tag, value, level, direction] : cases) {
+        const Picture result = Rig(panel, flatPicture({4, 4}, {level, level, level, 255})).set(tag, value).picture();
+        const glm::ivec3 change = glm::ivec3(pixelAt(result, 1, 1)) - level;
+        EXPECT_EQ(glm::sign(change / 5), direction) << tag << " " << value << " at " << level << ": " << change.r;
+    }
+}
+
+TEST(TonePanel, NoSaturationIsTheGreyOfTheSameLuma) {
+    const Picture input = colourfulPicture({48, 32});
+    const Picture grey = makePicture({48, 32}, [&](int x, int y) {
+        const Pixel p = pixelAt(input, x, y);
+        return Pixel(glm::ivec3(std::lround(0.299 * p.r + 0.587 * p.g + 0.114 * p.b)), 255);
+    });
+    EXPECT_TRUE(matches(Rig(panel, input).set("saturation", 0).picture(), grey));
+}
+
+TEST(TonePanel, AGradientStaysSmoothAndInOrderAtEitherEndOfEveryToneControl) {
+    constexpr int rows = 16;
+    for (const char* tag :
+         {"brightness", "contrast", "shadow", "highlight", "lightSensation", "exposure", "brilliance"}) {
+        for (const double value : {0.0, 1.0}) {
+            const Picture result = Rig(panel, greyRamp(rows)).set(tag, value).picture();
+            for (int x = 1; x < 256; ++x) {
+                double rise = 0;
+                for (int y = 0; y < rows; ++y)
+                    rise += double(pixelAt(result, x, y).g - pixelAt(result, x - 1, y).g) / rows;
+                ASSERT_THAT(rise, testing::AllOf(testing::Gt(-0.2), testing::Lt(4)))
+                    << tag << " " << value << " at " << x;
+            }
+        }
+    }
+}
+
+TEST(TonePanel, StructureRaisesTextureWithoutAHaloAtAnEdge) {
+    // Dark on the left and light on the right; the lower half has stripes.
+    const Picture input = makePicture({240, 240}, [](int x, int y) {
+        return Pixel(glm::ivec3((x < 120 ? 60 : 190) + (y < 120 ? 0 : x / 3 % 2 * 12)), 255);
+    });
+    const Picture result = Rig(panel, input).set("Internal_Structure", 1).picture();
+    EXPECT_GT(pixelAt(result, 184, 200).g - pixelAt(result, 181, 200).g, 22);
+    EXPECT_TRUE(matches(result, input, 9, [](int, int y) { return y < 100; }));
+}
+
+}  // namespace
+}  // namespace zelvo::test

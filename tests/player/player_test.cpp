@@ -1,0 +1,107 @@
+#include <future>
+
+#include <nlohmann/json.hpp>
+
+#include "support/rig.h"
+#include "zelvo/zelvo.h"
+
+namespace zelvo::test {
+namespace {
+
+Picture brightened(double brightness) {
+    Player player;
+    player.load("combination-all");
+    player.send(events::Set{"brightness", brightness});
+    player.setInput(colourfulPicture({32, 32}));
+    player.settle();
+    return player.result();
+}
+
+TEST(Player, TwoCopiesOfAPackageShareNothingAndWorkInLoadOrder) {
+    Player player;
+    const PackageId first = player.load("combination-all");
+    const PackageId second = player.load("combination-all");
+    player.setInput(flatPicture({4, 4}, {200, 40, 40, 255}));
+    player.send(events::Set{"saturation", 0}, first);
+    player.send(events::Set{"temperature", 0}, second);
+    player.settle();
+    const Pixel coolGrey = pixelAt(player.result(), 0, 0);
+    EXPECT_GT(coolGrey.b, coolGrey.r + 10);
+
+    player.unload(second);
+    EXPECT_EQ(pixelAt(player.result(), 0, 0), coolGrey) << "the result is that of the last frame";
+    player.settle();
+    const Pixel grey = pixelAt(player.result(), 0, 0);
+    EXPECT_NEAR(grey.b, grey.r, 1);
+    EXPECT_THROW(player.send(events::Set{"fade", 1}, second), Error);
+}
+
+TEST(Player, EventsBeforeThePictureWaitForItAndThreadsDoNotMatter) {
+    auto other = std::async(std::launch::async, brightened, 0.9);
+    const Picture here = brightened(0.2);
+    EXPECT_TRUE(
+        matches(other.get(), Rig("combination-all", colourfulPicture({32, 32})).set("brightness", 0.9).picture(), 0));
+    EXPECT_TRUE(matches(here, brightened(0.2), 0));
+}
+
+TEST(Player, FollowsAChangeOfPictureSize) {
+    Rig rig("combination-all", colourfulPicture({40, 30}));
+    rig.set("Internal_Structure", 1).set("brilliance", 1).picture();
+    for (const Size size : {Size{1, 1}, Size{1, 300}, Size{31, 57}}) {
+        rig.player.setInput(colourfulPicture(size));
+        Rig fresh("combination-all", colourfulPicture(size));
+        EXPECT_TRUE(matches(rig.picture(), fresh.set("Internal_Structure", 1).set("brilliance", 1).picture(), 0));
+    }
+}
+
+TEST(Player, RefusesWhatScriptsCouldNotCopeWith) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    Player player;
+    EXPECT_THROW(player.load("hls"), Error);
+    EXPECT_THROW(player.runFrame(), Error);
+    EXPECT_THROW(static_cast<void>(player.result()), Error);
+    EXPECT_THROW(player.setInput({2, 2, {1, 2, 3}}), Error);
+    EXPECT_THROW(player.setInput({}), Error);
+    EXPECT_THROW(player.setAnalysis({.faces = std::vector{Face{.box = {0, 0, infinity, 1}}}}), Error);
+    EXPECT_THROW(player.setAnalysis({.faces = std::vector{Face{.points = {{0, 0}}}}}), Error);
+    const std::vector<events::Any> bad{
+        events::Set{"a", nan},
+        events::Set{"a", 1e300},
+        events::Intensity{"a", std::vector{1.0, nan}},
+        events::Touch{.position = {infinity, 0}},
+        events::EditPoints{"a", {{.size = infinity}}},
+        events::Property{"a", nan},
+        events::UserTexture{"a", {}},
+    };
+    for (const events::Any& event : bad) EXPECT_THROW(player.send(event), Error) << event.index();
+    player.setInput(greyRamp());
+    EXPECT_THROW(player.runFrame(nan), Error);
+}
+
+TEST(Player, StateNamesEachOwnerAndFlattensItsValues) {
+    Rig rig("hsl", Size{6, 4});
+    rig.player.load("localMask");
+    rig.play(R"({"set": ["Hue", 1]}, {"points": ["localMask", [{"x": 0.3, "y": 0.6}]]})");
+    rig.material("SeekModeScript").set("fault", std::numeric_limits<double>::quiet_NaN());
+    rig.material("SeekModeScript").set("matrix", glm::translate(glm::mat4(1), {5, 0, 0}));
+    rig.host().frameBundle().writeInteger("cv248id_0", 7);
+    rig.host().requestInnerLoopRefresh();
+    rig.host().requestInnerLoopRefresh(2);
+    rig.host().log(LogLevel::Info, "hello");
+
+    using nlohmann::json;
+    const json state = json::parse(rig.player.state());
+    const json& entity = state.at("hsl").at("entity HSL/SeekModeScript");
+    EXPECT_EQ(entity.at("@visible"), true);
+    EXPECT_EQ(entity.at("@target"), json({6, 4}));
+    EXPECT_EQ(entity.at("hsl_param_0"), json({15, 0, 0}));
+    EXPECT_EQ(entity.at("fault"), "nan");
+    EXPECT_EQ(entity.at("matrix").at(3), 5);
+    EXPECT_EQ(state.at("localMask").at("feature localMask").at("shader/point1"), json({0.3, 0.6}));
+    EXPECT_EQ(state.at("@host"),
+              json::parse(R"({"bundle": {"cv248id_0": 7}, "refreshes": [null, 2], "log": ["hello"]})"));
+}
+
+}  // namespace
+}  // namespace zelvo::test
