@@ -2,12 +2,12 @@
 // The two are timed in turns, so that a busy machine slows both alike.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 #include "core/shaders.h"
 #include "player/declarations.h"
 #include "player/session.h"
+#include "stopwatch.h"
 #include "trials/trial_run.h"
 
 namespace zelvo::test {
@@ -16,19 +16,6 @@ namespace {
 constexpr int warmUpFrames = 3;
 constexpr int timedFrames = 15;
 constexpr int scriptFrames = 200;
-
-template <class Work>
-double secondsFor(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// Noise only ever adds time, so a low quantile is steadier than the middle.
-double typical(std::vector<double> times) {
-    std::ranges::sort(times);
-    return times[times.size() / 4];
-}
 
 void drawFrame(Player& player) {
     player.runFrame();
