@@ -32,6 +32,13 @@ bool convert(glm::vec<Length, float>& field, const Value& value) {
 
 }  // namespace
 
+bool FieldTable::holdsValue(std::string_view name) const {
+    const auto entry = fields_.find(name);
+    if (entry == fields_.end()) return false;
+    const auto* texture = std::get_if<TexturePtr*>(&entry->second);
+    return texture == nullptr || **texture != nullptr;
+}
+
 Value FieldTable::get(std::string_view name) const {
     const auto entry = fields_.find(name);
     if (entry == fields_.end()) return {};

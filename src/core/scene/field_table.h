@@ -17,6 +17,8 @@ public:
     void expose(std::string_view name, Field field) { fields_.emplace(name, field); }
 
     [[nodiscard]] bool has(std::string_view name) const { return fields_.contains(name); }
+    /// Whether there is such a field, and it is not a texture field without a texture.
+    [[nodiscard]] bool holdsValue(std::string_view name) const;
     /// Absent for a name that is no field.
     [[nodiscard]] Value get(std::string_view name) const;
     /// Returns whether there is such a field and the value fits it. Flags and numbers convert into one another, and a

@@ -19,7 +19,7 @@ public:
 };
 
 /// Draws every sub-mesh of a mesh with pass 0 of its material, placed by its entity.
-class MeshRenderer final : public Renderer {
+class MeshRenderer : public Renderer {
 public:
     explicit MeshRenderer(MaterialPtr drawnWith, MeshPtr mesh = makeFullScreenQuad());
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "core/scene/renderer.h"
+
+namespace zelvo {
+
+inline constexpr double RadiusOverSigma = 2.5;
+
+/// What lies beyond the picture's edge: nothing, its edge pixels, black or its mirror image.
+inline constexpr std::array<std::string_view, 4> borderTypes{"Normal", "Replicate", "Black", "Reflect"};
+
+/// The number of a border type; 0 for a name that is none.
+int getBorderType(std::string_view borderType);
+
+/// Which values of a material describe its blur. Sigma and the tap spacing are in texture coordinates.
+struct GaussianAxis {
+    glm::ivec2 direction;
+    std::string_view sigma;
+    std::string_view step;
+    std::string_view source = "u_inputTexture";
+};
+
+/// One axis of a Gaussian blur, at a cost that does not grow with its radius. The source is averaged along the axis
+/// into cells that are small against sigma, the cells are blurred, and the material's own shader reads the outcome
+/// through lib/blurred_cells.glsl. Averaging, unlike spreading taps out, leaves no ghost images. With sigma 0 the pass
+/// copies "u_inputTexture".
+class GaussianPassRenderer final : public MeshRenderer {
+public:
+    GaussianPassRenderer(const Shader& finish, GaussianAxis axis);
+
+    void record(CommandBuffer& commands, const Camera& camera) override;
+    [[nodiscard]] std::unique_ptr<Component> clone() const override { return nullptr; }
+
+private:
+    GaussianAxis axis_;
+    TexturePtr cells_ = makeRenderTexture(Size{}, PixelFormat::RgbaReal);
+    TexturePtr blurredCells_ = makeRenderTexture(cells_, {}, PixelFormat::RgbaReal);
+    PropertyBlockPtr layout_ = makePropertyBlock();
+};
+
+}  // namespace zelvo
