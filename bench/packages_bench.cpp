@@ -93,9 +93,11 @@ private:
     std::vector<double> allCopies_;
 };
 
-/// A frame without graphics, with everything on and one strength changing.
+/// A frame without graphics, with five faces, everything on and one strength changing.
 double scriptSeconds(const Package& package, std::span<const TrialMove> moves) {
-    TrialRun run(package, benchmarkPortrait(), {}, false);
+    Subject subject = benchmarkPortrait();
+    subject.analysis.faces = rowOfFaces(5).faces;
+    TrialRun run(package, std::move(subject), {}, false);
     run.play(stepsOfFrame(moves, 0));
     run.conclude();
     std::vector<double> times;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "zelvo/analysis.h"
 #include "zelvo/events.h"
@@ -36,7 +37,8 @@ public:
     PackageId load(std::string_view name);
     void unload(PackageId package);
 
-    /// Starts graphics now instead of at the first frame, for example while another thread decodes the picture.
+    /// Starts graphics now instead of at the first frame, for example while another thread decodes the picture. If the
+    /// loaded packages need faces that the app has not given, the face model loads meanwhile.
     void prepare();
 
     /// The picture that the following frames work on. The first one starts the packages.
@@ -53,6 +55,9 @@ public:
 
     /// The picture of the last frame. Drawing happens here, so a frame whose result nobody takes costs little.
     [[nodiscard]] Picture result();
+
+    /// Why packages could do nothing in the last frame, such as for want of a face. Each is one line for a user.
+    [[nodiscard]] std::vector<std::string> warnings() const;
 
     /// Everything that the scripts have set, as JSON, for finding out why a picture looks as it does.
     [[nodiscard]] std::string state() const;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace zelvo {
@@ -20,6 +21,8 @@ struct Settings {
     std::uint32_t seed = 1;
     /// Off, every pass is drawn in every frame. That is slower and must never change a pixel.
     bool skipUnchangedPasses = true;
+    /// dlib's 68-point landmark model. It is read only when a package needs faces that the app has not given.
+    std::string faceModel = "/usr/share/dlib/shape_predictor_68_face_landmarks.dat";
     /// Receives what the packages log, on the thread that is calling the player. It must not throw.
     std::function<void(LogLevel level, std::string_view tag, std::string_view text)> log;
 };

@@ -20,14 +20,21 @@ ImagePtr maskFrom(const std::optional<Picture>& picture) {
 
 }  // namespace
 
+void Analyzer::prepare(AlgorithmRequirement requirement) {
+    if (requirement.faces && given_.available && !given_.faces) faceFinder();
+}
+
 void Analyzer::setPicture(ImagePtr picture) {
     picture_ = std::move(picture);
     reductions_.clear();
+    foundFaces_.reset();
+    faces_.reset();
     ++revision_;
 }
 
 void Analyzer::setGiven(Analysis given) {
     given_ = std::move(given);
+    faces_.reset();
     givenSkinMask_ = maskFrom(std::exchange(given_.skinMask, std::nullopt));
     givenHairMask_ = maskFrom(std::exchange(given_.hairMask, std::nullopt));
     ++revision_;
@@ -40,9 +47,21 @@ ImagePtr Analyzer::reducedPicture(int longSide) {
     return reduction;
 }
 
+FaceFinder& Analyzer::faceFinder() {
+    return faceFinder_ ? *faceFinder_ : faceFinder_.emplace(faceModel_);
+}
+
+const FaceListPtr& Analyzer::faces() {
+    if (faces_) return faces_;
+    if (!given_.faces && !foundFaces_) foundFaces_ = faceFinder().find(*picture_);
+    faces_ = faceTracker_.track(given_.faces ? *given_.faces : *foundFaces_, picture_->size());
+    return faces_;
+}
+
 std::optional<PictureFindings> Analyzer::findings(AlgorithmRequirement requirement) {
     if (!given_.available) return std::nullopt;
     PictureFindings findings;
+    if (requirement.faces || given_.faces || foundFaces_) findings.faces = faces();
     if (requirement.skinMask) findings.skinMask = givenSkinMask_;
     findings.hairMask = givenHairMask_;
     return findings;

@@ -4,8 +4,11 @@
 #include <map>
 #include <optional>
 
+#include "analysis/faces/face_finder.h"
+#include "analysis/faces/face_tracker.h"
 #include "core/analysis/frame_result.h"
 #include "zelvo/analysis.h"
+#include "zelvo/settings.h"
 
 namespace zelvo {
 
@@ -13,6 +16,11 @@ namespace zelvo {
 /// is first asked for and keeping it until the picture changes.
 class Analyzer {
 public:
+    explicit Analyzer(std::string faceModel = Settings().faceModel) : faceModel_(std::move(faceModel)) {}
+
+    /// Starts loading, in the background, the models that the requirement is going to need.
+    void prepare(AlgorithmRequirement requirement);
+
     void setPicture(ImagePtr picture);
     void setGiven(Analysis given);
 
@@ -25,16 +33,27 @@ public:
     /// The picture scaled down until its longer side is at most `longSide`, as Rgba8.
     ImagePtr reducedPicture(int longSide);
 
+    /// Never null. Throws Error if they have to be found and the model cannot be read.
+    const FaceListPtr& faces();
+
     /// Nothing while the app has switched the analysis off.
     std::optional<PictureFindings> findings(AlgorithmRequirement requirement);
 
 private:
+    FaceFinder& faceFinder();
+
     ImagePtr picture_;
     std::map<int, ImagePtr> reductions_;
     Analysis given_;
     ImagePtr givenSkinMask_;
     ImagePtr givenHairMask_;
     std::uint64_t revision_ = 0;
+
+    std::string faceModel_;
+    std::optional<FaceFinder> faceFinder_;
+    std::optional<std::vector<Face>> foundFaces_;
+    FaceTracker faceTracker_;
+    FaceListPtr faces_;
 };
 
 }  // namespace zelvo

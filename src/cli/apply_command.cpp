@@ -70,9 +70,10 @@ std::vector<Request> parseRequests(const std::vector<std::string>& words) {
 }
 
 /// The player ends here, so that its memory is free again while the result is encoded.
-PictureFile retouch(const ApplyCommand& command, std::vector<Request> requests, const Console& console) {
+PictureFile retouch(const ApplyCommand& command, std::vector<Request> requests, const Console& console,
+                    std::vector<std::string>& warnings) {
     auto decoding = std::async(std::launch::async, readPicture, command.input);
-    Player player(console.withLog({}));
+    Player player(console.withOptions({}));
     if (!command.analysis.empty()) player.setAnalysis(readAnalysis(command.analysis));
     std::vector<PackageId> ids;
     ids.reserve(requests.size());
@@ -87,6 +88,7 @@ PictureFile retouch(const ApplyCommand& command, std::vector<Request> requests, 
     }
     player.settle();
     file.picture = player.result();
+    warnings = player.warnings();
     return file;
 }
 
@@ -94,7 +96,9 @@ PictureFile retouch(const ApplyCommand& command, std::vector<Request> requests, 
 
 void run(const ApplyCommand& command, const Console& console) {
     if (!formatOf(command.output)) throw UsageError("cannot write " + command.output + ": name it .jpg or .png");
-    writePicture(command.output, retouch(command, parseRequests(command.words), console), command.quality);
+    std::vector<std::string> warnings;
+    writePicture(command.output, retouch(command, parseRequests(command.words), console, warnings), command.quality);
+    console.warn(warnings);
 }
 
 }  // namespace zelvo::cli

@@ -24,7 +24,12 @@ void addQuality(CLI::App& command, int& quality) {
 
 }  // namespace
 
-Settings Console::withLog(Settings settings) const {
+void Console::warn(const std::vector<std::string>& warnings) const {
+    for (const std::string& warning : warnings) err << "zelvo: warning: " << warning << '\n';
+}
+
+Settings Console::withOptions(Settings settings) const {
+    settings.faceModel = faceModel;
     if (verbose) {
         settings.log = [&stream = err](LogLevel /*level*/, std::string_view tag, std::string_view text) {
             stream << tag << ": " << text << '\n';
@@ -46,6 +51,7 @@ int runCommandLine(std::vector<std::string> arguments, Console console) {
     app.require_subcommand(1);
     app.fallthrough();
     app.add_flag("--verbose", console.verbose, "Print what the packages log");
+    app.add_option("--face-model", console.faceModel, "dlib's 68-point landmark model")->capture_default_str();
 
     ListCommand list;
     CLI::App& listing = *app.add_subcommand("list", "Show all packages, or the controls of one");

@@ -23,9 +23,11 @@ struct Console {
     /// Whether `err` is a terminal, on which long work may show its progress.
     bool interactive = false;
     bool verbose = false;
+    std::string faceModel = Settings().faceModel;
 
-    /// The settings, with the packages' log going to `err` if verbose.
-    [[nodiscard]] Settings withLog(Settings settings) const;
+    /// The settings with the face model, and with the packages' log going to `err` if verbose.
+    [[nodiscard]] Settings withOptions(Settings settings) const;
+    void warn(const std::vector<std::string>& warnings) const;
 };
 
 struct ListCommand {

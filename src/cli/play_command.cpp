@@ -33,19 +33,24 @@ private:
     bool shown_ = false;
 };
 
-void play(Scenario scenario, const PlayCommand& command, const Console& console) {
-    Playback playback(console.withLog(scenario.settings), scenario.packages);
+/// Returns the warnings of the first saved picture that has any, or else those of the last frame.
+std::vector<std::string> play(Scenario scenario, const PlayCommand& command, const Console& console) {
+    Playback playback(console.withOptions(scenario.settings), scenario.packages);
     playback.jpegQuality = command.quality;
     playback.player.setAnalysis(std::move(scenario.analysis));
+    playback.player.prepare();
     playback.play(Step{"\"input\"", step::Input{scenario.input}});
 
     Progress progress(console, scenario.steps.size());
     long frames = 0;
+    std::vector<std::string> warnings;
     for (const Step& step : scenario.steps) {
         playback.afterFrame = [&] { progress.show(step, ++frames); };
         progress.show(step, frames);
         playback.play(step);
+        if (warnings.empty() && std::holds_alternative<step::Save>(step.action)) warnings = playback.player.warnings();
     }
+    return warnings.empty() ? playback.player.warnings() : warnings;
 }
 
 }  // namespace
@@ -53,7 +58,7 @@ void play(Scenario scenario, const PlayCommand& command, const Console& console)
 void run(const PlayCommand& command, const Console& console) {
     const std::string text = readTextFile(command.scenario);
     try {
-        play(parseScenario(text, Path(command.scenario).parent_path()), command, console);
+        console.warn(play(parseScenario(text, Path(command.scenario).parent_path()), command, console));
     } catch (const Error& error) {
         throw Error(command.scenario + ": " + error.what());
     }

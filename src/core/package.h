@@ -58,7 +58,14 @@ struct PackageAnalysis {
     std::vector<NodeDeclaration> nodes;
     /// A further name for the package's algorithm graph.
     std::string graphIdentifier;
+    /// Whether the user should be warned when the picture has no face. Off for a package that merely uses one.
+    bool idleWithoutFace = false;
 };
+
+/// The analysis of a package that works on faces and nothing else.
+inline PackageAnalysis onFaces(std::vector<NodeDeclaration> nodes = {}) {
+    return {.needs = {.faces = true}, .nodes = std::move(nodes), .idleWithoutFace = true};
+}
 
 /// The declaration of a package. Loading, validation, listings and the picture-rule tests all follow from it.
 struct Package {

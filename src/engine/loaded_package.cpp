@@ -100,6 +100,11 @@ AlgorithmRequirement LoadedPackage::requirement() const {
     return all;
 }
 
+void LoadedPackage::announceFaces(const FaceInfo* faces, const GenderInfo* genders) {
+    if (faces != nullptr) handlers_->onFaceInfo(context_, *faces);
+    if (genders != nullptr) handlers_->onGenderInfo(context_, *genders);
+}
+
 void LoadedPackage::fireTimers() {
     const double now = services().hostFrameTimestamp() * 1000;
     std::vector<RepeatingTimer>& timers = context_.timers();

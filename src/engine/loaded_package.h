@@ -27,6 +27,8 @@ public:
     [[nodiscard]] AlgorithmRequirement requirement() const;
 
     // The steps of a frame, in their order.
+    /// Either may be null.
+    void announceFaces(const FaceInfo* faces, const GenderInfo* genders);
     void fireTimers();
     void update(double seconds);
     void beforeRender();

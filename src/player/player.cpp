@@ -29,7 +29,7 @@ void Player::unload(PackageId package) {
 }
 
 void Player::prepare() {
-    session_->graphics();
+    session_->prepare();
 }
 
 void Player::setInput(Picture picture) {
@@ -61,6 +61,10 @@ void Player::settle() {
 
 Picture Player::result() {
     return session_->result();
+}
+
+std::vector<std::string> Player::warnings() const {
+    return session_->warnings();
 }
 
 std::string Player::state() const {

@@ -36,6 +36,17 @@ Graphics& Session::graphics() {
     return *graphics_;
 }
 
+void Session::prepare() {
+    analyzer_.prepare(requirement());
+    graphics();
+}
+
+AlgorithmRequirement Session::requirement() const {
+    AlgorithmRequirement all;
+    for (const auto& [id, link] : chain_) all |= link->package.requirement();
+    return all;
+}
+
 void Session::setInput(Picture picture) {
     const bool first = !started();
     const auto image = std::make_shared<const AlgorithmImage>(std::move(picture));
@@ -76,10 +87,10 @@ void Session::runFrame(double seconds) {
 void Session::playFrame(double seconds, Painter& painter, const NodeScheduler::ReadTexture& readTexture) {
     host_.seconds += seconds;
 
-    AlgorithmRequirement requirement;
-    for (const auto& [id, link] : chain_) requirement |= link->package.requirement();
-    host_.findings = analyzer_.findings(requirement);
+    host_.findings = analyzer_.findings(requirement());
+    faceFeed_.advance(host_);
     for (const auto& [id, link] : chain_) link->nodes.run(analyzer_, readTexture);
+    for (const auto& [id, link] : chain_) link->package.announceFaces(faceFeed_.faceInfo(), faceFeed_.genderInfo());
     for (const auto& [id, link] : chain_) link->package.fireTimers();
 
     // Every update comes before any before-render handler, since packages hand each other brush boxes in between.
@@ -94,6 +105,8 @@ void Session::playFrame(double seconds, Painter& painter, const NodeScheduler::R
 }
 
 bool Session::busy() const {
+    const bool facesAskedFor = host_.findings && !host_.findings->faces && requirement().faces;
+    if (facesAskedFor || faceFeed_.pending()) return true;
     return std::ranges::any_of(
         chain_, [](const auto& entry) { return entry.second->package.busy() || entry.second->nodes.pending(); });
 }
@@ -113,6 +126,17 @@ Picture Session::result() {
     Picture picture;
     graphics_->withContext([&] { picture = graphics_->read(frame); });
     return picture;
+}
+
+std::vector<std::string> Session::warnings() const {
+    if (!host_.findings || !host_.findings->faces || !host_.findings->faces->empty()) return {};
+    std::string idle;
+    for (const auto& [id, link] : chain_) {
+        const Package& package = link->package.declaration();
+        if (package.analysis.idleWithoutFace) idle += (idle.empty() ? "" : ", ") + package.name;
+    }
+    if (idle.empty()) return {};
+    return {"no face found, so " + idle + " can do nothing"};
 }
 
 std::string Session::state() const {

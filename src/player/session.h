@@ -8,6 +8,7 @@
 #include "analysis/node_scheduler.h"
 #include "engine/graphics.h"
 #include "engine/loaded_package.h"
+#include "player/face_feed.h"
 #include "zelvo/player.h"
 
 namespace zelvo {
@@ -26,6 +27,7 @@ public:
     void goWithoutGraphics() { withoutGraphics_ = true; }
     /// Starts graphics on first use.
     Graphics& graphics();
+    void prepare();
 
     void setInput(Picture picture);
     void setAnalysis(Analysis analysis) { analyzer_.setGiven(std::move(analysis)); }
@@ -38,6 +40,7 @@ public:
     /// Draws the last frame without reading it back.
     void finish();
     Picture result();
+    [[nodiscard]] std::vector<std::string> warnings() const;
     [[nodiscard]] std::string state() const;
 
 private:
@@ -52,11 +55,13 @@ private:
 
     [[nodiscard]] Link& linkOf(PackageId id) const;
     [[nodiscard]] bool started() const { return host_.input->image() != nullptr; }
+    [[nodiscard]] AlgorithmRequirement requirement() const;
     void playFrame(double seconds, Painter& painter, const NodeScheduler::ReadTexture& readTexture);
     [[nodiscard]] const TexturePtr& lastFrame() const;
 
     Host host_;
-    Analyzer analyzer_;
+    Analyzer analyzer_{host_.settings.faceModel};
+    FaceFeed faceFeed_;
     /// Ids only grow, so this is in load order.
     std::map<PackageId, std::unique_ptr<Link>> chain_;
     std::size_t loads_ = 0;

@@ -3,11 +3,14 @@
 #include <optional>
 
 #include "core/analysis/algorithm_graph.h"
+#include "core/face/face_records.h"
 
 namespace zelvo {
 
 /// What the analysis found in the input picture. All packages of a player see the same.
 struct PictureFindings {
+    /// Null if the app gave none and no package asked.
+    FaceListPtr faces;
     /// Masks cover the picture at any size. Null where there is none or no package asked.
     ImagePtr skinMask;
     ImagePtr hairMask;
@@ -18,6 +21,18 @@ class AlgorithmFrameResult {
 public:
     AlgorithmFrameResult(const PictureFindings& findings, const AlgorithmGraph& graph)
         : findings_(findings), graph_(graph) {}
+
+    [[nodiscard]] int faceCount() const { return faces() ? static_cast<int>(faces()->size()) : 0; }
+    /// May be null. Keep it to find out later whether the faces have changed.
+    [[nodiscard]] const FaceListPtr& faces() const { return findings_.faces; }
+    // By detection index; null if there is no such face, or it has no such record.
+    [[nodiscard]] const FaceRecords* face(int index) const;
+    [[nodiscard]] const FaceBaseRecord* faceBaseRecord(int index) const;
+    [[nodiscard]] const FaceExtraRecord* faceExtraRecord(int index) const;
+    [[nodiscard]] const FaceAttributeRecord* faceAttributeRecord(int index) const;
+    [[nodiscard]] const FaceMeshRecord* faceMeshRecord(int index) const;
+    /// What re-identification makes of a tracked id: the track id of the last entry for it, or -1.
+    [[nodiscard]] int trackIdOf(int trackedId) const;
 
     [[nodiscard]] const ImagePtr& skinMask() const { return findings_.skinMask; }
     [[nodiscard]] const ImagePtr& hairMask() const { return findings_.hairMask; }

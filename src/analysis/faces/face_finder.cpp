@@ -1,0 +1,109 @@
+#include "analysis/faces/face_finder.h"
+
+#include <algorithm>
+
+#include <opencv2/imgproc.hpp>
+
+#include "analysis/faces/landmark_refinement.h"
+#include "analysis/faces/landmarks_from_68.h"
+#include "analysis/matrices.h"
+#include "core/face/curves.h"
+#include "core/face/standard_face.h"
+
+namespace zelvo {
+namespace {
+
+/// Every picture is searched at about this size, so the time hardly depends on its own.
+constexpr double searchPixels = 1e6;
+constexpr double maxEnlargement = 2;
+constexpr int minSearchSide = 40;
+
+/// Landmarks are located in an upright close-up, where whole pixels are fine enough.
+constexpr int closeUpSide = 512;
+const Chord closeUpEyes({192, 200}, {320, 200});
+/// Where the detector would put that face, and variations of it: their mean is steadier than any one answer.
+const cv::Rect closeUpBoxes[]{{112, 130, 288, 288}, {102, 122, 288, 288}, {122, 122, 288, 288}, {102, 138, 288, 288},
+                              {122, 138, 288, 288}, {100, 118, 312, 312}, {124, 142, 264, 264}};
+
+cv::Mat1b greyOf(const cv::Mat& rgba) {
+    cv::Mat1b grey;
+    cv::cvtColor(rgba, grey, cv::COLOR_RGBA2GRAY);
+    return grey;
+}
+
+/// The picture in grey at halving sizes, so that no view of it has to skip pixels.
+class GreyPyramid {
+public:
+    explicit GreyPyramid(const cv::Mat& rgba) : levels_{greyOf(rgba)} {}
+
+    /// The view in which `inView` lies where `inPicture` does in the picture.
+    cv::Mat1b view(cv::Size size, const Chord& inView, const Chord& inPicture) {
+        std::size_t level = 0;
+        float shrink = 1;
+        for (; inPicture.length() * shrink > 1.5F * inView.length(); shrink /= 2) {
+            if (++level < levels_.size()) continue;
+            cv::Mat1b half;
+            cv::pyrDown(levels_.back(), half);
+            levels_.push_back(half);
+        }
+        // OpenCV counts from the centre of the first pixel.
+        const auto source = [&](glm::vec2 pixel) {
+            return (inPicture.toPicture(inView.toLocal(pixel + 0.5F)) - 0.5F) * shrink;
+        };
+        constexpr float span = 1000;
+        const glm::vec2 origin = source({0, 0});
+        const glm::vec2 x = (source({span, 0}) - origin) / span, y = (source({0, span}) - origin) / span;
+        cv::Mat1b result;
+        cv::warpAffine(levels_[level], result, cv::Matx23f(x.x, y.x, origin.x, x.y, y.y, origin.y), size,
+                       cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+        return result;
+    }
+
+private:
+    std::vector<cv::Mat1b> levels_;
+};
+
+Landmarks106 locateInCloseUp(FaceModel& model, const cv::Mat1b& closeUp) {
+    Landmarks68 mean{};
+    for (const cv::Rect& box : closeUpBoxes) {
+        const Landmarks68 found = model.locate(closeUp, box);
+        for (std::size_t i = 0; i < mean.size(); ++i) mean[i] += (found[i] + 0.5F) / float(std::size(closeUpBoxes));
+    }
+    Landmarks106 points = landmarksFrom68(mean);
+    refineLandmarks(points, closeUp);
+    return points;
+}
+
+Face faceOf(const Landmarks106& points) {
+    Face face{.box = boxAround(points)};
+    for (const glm::vec2 point : points) face.points.push_back({point.x, point.y});
+    return face;
+}
+
+}  // namespace
+
+FaceFinder::FaceFinder(std::string modelPath) : model_(std::make_unique<FaceModel>(std::move(modelPath))) {}
+
+FaceFinder::~FaceFinder() = default;
+
+std::vector<Face> FaceFinder::find(const AlgorithmImage& picture) {
+    const Size size = picture.size();
+    const auto scale = float(std::min(std::sqrt(searchPixels / double(size.area())), maxEnlargement));
+    const glm::ivec2 searchSize = size.vec() * scale;
+    if (std::min(searchSize.x, searchSize.y) < minSearchSide) return {};
+
+    GreyPyramid pyramid(viewOf(picture));
+    const cv::Mat1b searched = pyramid.view({searchSize.x, searchSize.y}, {{0, 0}, {scale, 0}}, {{0, 0}, {1, 0}});
+    std::vector<Face> faces;
+    for (const cv::Rect& box : model_->detect(searched)) {
+        const Landmarks106 rough = landmarksFrom68(model_->locate(searched, box));
+        const Chord eyes(rough[landmark::leftEye.centre] / scale, rough[landmark::rightEye.centre] / scale);
+        Landmarks106 points = locateInCloseUp(*model_, pyramid.view({closeUpSide, closeUpSide}, closeUpEyes, eyes));
+        for (glm::vec2& point : points) point = eyes.toPicture(closeUpEyes.toLocal(point)) / size.vec();
+        faces.push_back(faceOf(points));
+    }
+    std::ranges::sort(faces, {}, [](const Face& face) { return face.box.x + face.box.width / 2; });
+    return faces;
+}
+
+}  // namespace zelvo

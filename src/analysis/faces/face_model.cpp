@@ -1,0 +1,72 @@
+// The only file that includes dlib, which is slow to compile.
+
+#include "analysis/faces/face_model.h"
+
+#include <fstream>
+#include <future>
+
+#include <dlib/image_processing/frontal_face_detector.h>
+#include <dlib/image_processing/shape_predictor.h>
+
+#include "zelvo/error.h"
+
+namespace zelvo {
+namespace {
+
+[[noreturn]] void refuseModel(const std::string& path) {
+    throw Error("cannot read the face model " + path + ": install the package libdlib-data, or give the faces");
+}
+
+dlib::shape_predictor loadPredictor(const std::string& path) {
+    dlib::shape_predictor predictor;
+    try {
+        dlib::deserialize(path) >> predictor;
+    } catch (const std::exception&) {
+        refuseModel(path);
+    }
+    if (predictor.num_parts() != Landmarks68().size()) refuseModel(path);
+    return predictor;
+}
+
+dlib::array2d<unsigned char> copyOf(const cv::Mat1b& grey) {
+    dlib::array2d<unsigned char> image(grey.rows, grey.cols);
+    for (int y = 0; y < grey.rows; ++y) std::copy_n(grey[y], grey.cols, &image[y][0]);
+    return image;
+}
+
+}  // namespace
+
+struct FaceModel::Parts {
+    std::string path;
+    std::shared_future<dlib::shape_predictor> predictor = std::async(std::launch::async, loadPredictor, path);
+    std::future<dlib::frontal_face_detector> loadingDetector =
+        std::async(std::launch::async, dlib::get_frontal_face_detector);
+    dlib::frontal_face_detector detector;
+};
+
+FaceModel::FaceModel(std::string landmarkModelPath) : parts_(new Parts{std::move(landmarkModelPath)}) {}
+
+FaceModel::~FaceModel() = default;
+
+// Dalal and Triggs, "Histograms of Oriented Gradients for Human Detection", 2005.
+std::vector<cv::Rect> FaceModel::detect(const cv::Mat1b& grey) {
+    // Asked here, so that a broken installation shows whether or not the picture has a face.
+    if (!std::ifstream(parts_->path)) refuseModel(parts_->path);
+    if (parts_->loadingDetector.valid()) parts_->detector = parts_->loadingDetector.get();
+    std::vector<cv::Rect> faces;
+    for (const dlib::rectangle& face : parts_->detector(copyOf(grey))) {
+        faces.emplace_back(int(face.left()), int(face.top()), int(face.width()), int(face.height()));
+    }
+    return faces;
+}
+
+// Kazemi and Sullivan, "One Millisecond Face Alignment with an Ensemble of Regression Trees", 2014.
+Landmarks68 FaceModel::locate(const cv::Mat1b& grey, cv::Rect face) {
+    const dlib::rectangle box(face.x, face.y, face.br().x - 1, face.br().y - 1);
+    const dlib::full_object_detection shape = parts_->predictor.get()(copyOf(grey), box);
+    Landmarks68 points{};
+    for (std::size_t i = 0; i < points.size(); ++i) points[i] = {shape.part(i).x(), shape.part(i).y()};
+    return points;
+}
+
+}  // namespace zelvo
