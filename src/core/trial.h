@@ -7,7 +7,7 @@
 
 namespace zelvo {
 
-/// A strength that is not set by a plain control change.
+/// A strength that takes more than a plain control change. One that is named after a control stands in for it.
 struct TrialMove {
     std::string name;
     /// Scenario steps in which "$" stands for the value.

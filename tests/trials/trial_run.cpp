@@ -9,7 +9,7 @@ namespace zelvo::test {
 std::vector<TrialMove> movesOf(const Package& package) {
     std::vector<TrialMove> moves;
     for (const Control& control : package.controls) {
-        if (!control.neutral) continue;
+        if (!control.neutral || std::ranges::count(package.trial.moves, control.tag, &TrialMove::name) > 0) continue;
         moves.push_back(
             {control.tag, R"({"set": [")" + control.tag + R"(", $]})", *control.neutral, control.min, control.max});
     }

@@ -56,6 +56,11 @@ private:
     std::uint64_t revision_ = 0;
 };
 
+/// Appends the two triangles of one cell of a grid of vertices that is stored row by row.
+inline void addGridCell(std::vector<Index>& indices, Index first, Index rowLength) {
+    for (const Index step : {0U, 1U, rowLength, 1U, rowLength + 1, rowLength}) indices.push_back(first + step);
+}
+
 /// The square over all of device space, with texture coordinates from (0, 0) at its bottom left to (1, 1).
 MeshPtr makeFullScreenQuad();
 

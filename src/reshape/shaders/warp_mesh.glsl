@@ -1,0 +1,5 @@
+#include "core/shaders/lib/bicubic.glsl"
+
+void main() {
+    fragColor = bicubic(_MainTex, uv);
+}
