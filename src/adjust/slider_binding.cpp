@@ -6,10 +6,7 @@ namespace zelvo {
 
 void ImageBusinessSlider::onStart() {
     material_ = materialOf(binding_.entity);
-    if (binding_.composerKindOnly) {
-        scene().scriptRunner().clearEventKinds();
-        scene().scriptRunner().acceptEventKind(EventKind::ComposerParameter);
-    }
+    if (binding_.composerKindOnly) scene().scriptRunner().acceptOnly({EventKind::ComposerParameter});
 }
 
 void ImageBusinessSlider::onEvent(const Event& event) {

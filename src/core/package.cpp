@@ -14,6 +14,10 @@ Control setting(std::string tag, std::string summary, ControlRange range) {
     return {std::move(tag), std::move(summary), range.min, range.max, std::nullopt, range.channel};
 }
 
+Control idleControl(std::string tag, Channel channel) {
+    return setting(std::move(tag), "Accepted, but without effect in this package", {.channel = channel});
+}
+
 FeatureFactory sceneFeature(std::string path, SceneRecipe recipe) {
     return feature<SceneFeature>(std::move(path), std::move(recipe));
 }

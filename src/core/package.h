@@ -28,6 +28,8 @@ Control slider(std::string tag, std::string summary, ControlRange range = {});
 Control centredSlider(std::string tag, std::string summary, Channel channel = Channel::Composer);
 /// A control that is no strength: a selection, a mode, a command, a size, a colour.
 Control setting(std::string tag, std::string summary, ControlRange range = {});
+/// A tag that the app sends and the script accepts, but leaves without effect.
+Control idleControl(std::string tag, Channel channel = Channel::Composer);
 
 using SceneRecipe = std::function<void(SceneBuilder&)>;
 using FeatureFactory = std::function<std::unique_ptr<FeatureHandle>(HostServices&, AlgorithmRequirement)>;

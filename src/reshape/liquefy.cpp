@@ -48,10 +48,7 @@ std::vector<glm::dvec2> classicStrokePoints(glm::dvec2 from, glm::dvec2 to, doub
 }
 
 void liquefy::onStart() {
-    ScriptRunner& runner = scene().scriptRunner();
-    runner.clearEventKinds();
-    runner.acceptEventKind(EventKind::ApplicationParameter);
-    runner.acceptEventKind(EventKind::Message);
+    scene().scriptRunner().acceptOnly({EventKind::ApplicationParameter, EventKind::Message});
 
     const auto* camera = find<Camera>("LiquefyCamera");
     const auto* table = find<KeyValueTable>("Table");

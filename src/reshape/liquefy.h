@@ -15,7 +15,7 @@ namespace zelvo {
 std::vector<glm::dvec2> classicStrokePoints(glm::dvec2 from, glm::dvec2 to, double radius, Size picture);
 
 /// The liquify brush. Messages only note what is due; the next frame in which the brush is not paused does it.
-/// docs/messages.md lists them.
+/// docs/descriptions.md lists them.
 class liquefy final : public ScriptComponent {
 public:
     void onStart() override;

@@ -18,6 +18,10 @@ public:
     /// Every kind is delivered until a script narrows the list, which then holds for all scripts of the scene.
     void clearEventKinds() { accepted_.reset(); }
     void acceptEventKind(EventKind kind) { accepted_.set(static_cast<std::size_t>(kind)); }
+    void acceptOnly(std::initializer_list<EventKind> kinds) {
+        clearEventKinds();
+        for (const EventKind kind : kinds) acceptEventKind(kind);
+    }
 
     void start();
     void dispatch(const Event& event);
