@@ -46,7 +46,8 @@ public:
     void setAnalysis(Analysis analysis);
 
     /// Sends an event to every package, or to one. It shows from the next frame on; events that come before the first
-    /// input wait for it. Numbers that are not finite are refused.
+    /// input wait for it. Numbers that are not finite are refused. Some packages give a value only to the faces
+    /// that they have seen, so settle once before sending values for faces.
     void send(events::Any event, std::optional<PackageId> to = std::nullopt);
 
     void runFrame(double seconds = frameSeconds);

@@ -26,11 +26,11 @@ constexpr std::size_t brow = leftBrowTop[2], browTail = leftBrowTop[0], browPeak
 // Sorted by item.
 // clang-format off
 const Row rows[]{
-    {FaceThin,         jaw[8],         {.offset = {0, -0.05}, .radius = {0.8, 1.05}, .plateau = 0.1, .shift = {0.085, -0.01}}},
+    {FaceThin,         jaw[8],         {.offset = {0, -0.05}, .radius = {0.85, 1.3}, .plateau = 0.1, .shift = {0.08, -0.01}}},
     {FaceThin,         jaw[12],        {.radius = {0.55, 0.55}, .shift = {0.02, -0.015}}},
     {FaceNarrow,       jaw[4],         {.offset = {-0.05, 0}, .radius = {0.7, 1.5}, .plateau = 0.15, .shift = {0.08, 0}}},
     {FaceSmall,        noseTip,        {.offset = {0, 0.25}, .radius = {2, 2}, .plateau = 0.5, .shift = {0, -0.02}, .growth = {-0.06, -0.07}}},
-    {FaceV,            jaw[11],        {.offset = {-0.05, 0.05}, .radius = {0.65, 0.8}, .plateau = 0.1, .shift = {0.085, -0.045}}},
+    {FaceV,            jaw[11],        {.offset = {-0.1, 0}, .radius = {0.8, 1.1}, .plateau = 0.1, .shift = {0.075, -0.035}}},
     {FaceV,            chin,           {.radius = {0.5, 0.45}, .shift = {0, 0.025}}},
     {TempleFull,       leftTemple,     {.offset = {0, -0.3}, .radius = {0.45, 0.7}, .plateau = 0.1, .shift = {-0.06, 0}}},
     {CheekboneNarrow,  jaw[3],         {.radius = {0.55, 0.65}, .plateau = 0.1, .shift = {0.06, 0}}},
@@ -47,12 +47,12 @@ const Row rows[]{
     {BrowsThick,       brow,           {.offset = {0, 0.05}, .radius = {0.58, 0.24}, .plateau = 0.35, .growth = {0, 0.35}}},
     {BrowsLong,        browTail,       {.offset = {0.03, -0.04}, .radius = {0.3, 0.22}, .plateau = 0.15, .shift = {-0.06, 0.015}}},
     {BrowsArched,      browPeak,       {.offset = {0.06, 0}, .radius = {0.32, 0.27}, .plateau = 0.1, .shift = {0, -0.05}}},
-    {BrowTailsUp,      brow,           {.radius = {0.62, 0.33}, .plateau = 0.45, .turn = 0.15}},
+    {BrowTailsUp,      brow,           {.radius = {0.62, 0.33}, .plateau = 0.45, .turn = 0.11}},
     {EyesLarge,        eye,            {.radius = {0.5, 0.38}, .plateau = 0.3, .growth = {0.15, 0.19}}},
     {EyesWide,         eye,            {.radius = {0.48, 0.26}, .plateau = 0.4, .growth = {0.14, 0}}},
     {EyesTall,         eye,            {.radius = {0.4, 0.28}, .plateau = 0.3, .growth = {0, 0.22}}},
     {EyesUp,           eye,            {.offset = {0, 0.02}, .radius = {0.5, 0.38}, .plateau = 0.42, .shift = {0, -0.05}}},
-    {EyesApart,        eye,            {.radius = {0.5, 0.34}, .plateau = 0.48, .shift = {-0.042, 0}}},
+    {EyesApart,        eye,            {.radius = {0.5, 0.34}, .plateau = 0.48, .shift = {-0.034, 0}}},
     {PupilsLarge,      leftEye.pupil,  {.radius = {0.2, 0.14}, .plateau = 0.4, .growth = {0.2, 0.1}}},
     {InnerCornersOpen, innerCorner,    {.offset = {0.02, 0}, .radius = {0.2, 0.18}, .plateau = 0.1, .shift = {0.038, 0.006}}},
     {OuterCornersUp,   outerCorner,    {.offset = {-0.02, 0}, .radius = {0.28, 0.22}, .plateau = 0.15, .shift = {0, -0.038}}},

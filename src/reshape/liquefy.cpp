@@ -10,7 +10,7 @@ namespace zelvo {
 namespace {
 
 constexpr std::string_view keyPrefix = "effect_manual_liquefy_";
-constexpr std::string_view vertexPrefix = "vertex_list_prefix";
+constexpr const char* vertexPrefix = "vertex_list_prefix-";
 
 constexpr double classicRadiusShare = 0.65;
 constexpr double classicHardness = 1.3;
@@ -208,7 +208,7 @@ void liquefy::pushHistory(std::string stateName) {
 
 std::string liquefy::getUniqueName() const {
     constexpr std::string_view digits = "0123456789abcdef";
-    std::string unique = std::string(vertexPrefix) + "-" + std::to_string(std::time(nullptr)) + "-";
+    std::string unique = vertexPrefix + std::to_string(std::time(nullptr)) + "-";
     for (int i = 0; i < 8; ++i) unique += digits[static_cast<std::size_t>(host().random().uniform() * digits.size())];
     return unique;
 }

@@ -28,14 +28,15 @@ public:
         return matches(result_, coordinates(), 0, area);
     }
 
-    /// Whether no square of the picture has been turned over. They are wide enough to outweigh rounding.
+    /// Whether no square of the picture has been turned over. Each side may be off by one through rounding.
     [[nodiscard]] testing::AssertionResult unfolded() const {
-        constexpr int span = 3;
+        constexpr int span = 5;
         for (int y = 0; y + span < result_.height; ++y) {
             for (int x = 0; x + span < result_.width; ++x) {
                 const Pixel across = pixelAt(result_, x + span, y) - pixelAt(result_, x, y);
                 const Pixel down = pixelAt(result_, x, y + span) - pixelAt(result_, x, y);
-                if (across.r * down.g - across.g * down.r < -span)
+                const int rounding = std::abs(across.r) + std::abs(across.g) + std::abs(down.r) + std::abs(down.g);
+                if (across.r * down.g - across.g * down.r < -rounding)
                     return testing::AssertionFailure() << "at " << x << ", " << y;
             }
         }
