@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "chosen_packages.h"
 #include "core/shaders.h"
-#include "player/declarations.h"
 #include "player/session.h"
 #include "stopwatch.h"
 #include "trials/trial_run.h"
@@ -136,12 +136,7 @@ void report(Bench& bench, const Package& package) {
 
 int main(int argc, char** argv) try {
     using namespace zelvo;
-    std::vector<const Package*> packages;
-    for (int i = 1; i < argc; ++i) packages.push_back(&declarationOf(argv[i]));
-    if (packages.empty()) {
-        for (const Package& package : allPackages()) packages.push_back(&package);
-    }
-
+    const auto packages = test::chosenPackages({argv + 1, argv + argc});
     test::CopyPass copy;
     test::Bench bench(copy);
     std::printf("| %-44s |   one |   all | target           | still | script | dearest control |\n", "package");

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "player/declarations.h"
+#include "support/each_package.h"
 #include "support/rig.h"
 #include "trials/trial_run.h"
 
@@ -12,9 +12,8 @@ namespace {
 /// The least change of one channel of one pixel that counts as visible.
 constexpr int visibleChange = 4;
 
-class PictureRules : public testing::TestWithParam<std::string> {
+class PictureRules : public EachPackage {
 protected:
-    const Package& package = declarationOf(GetParam());
     const std::vector<TrialMove> moves = movesOf(package);
 
     [[nodiscard]] Picture with(const TrialMove& move, double value) const {
@@ -98,19 +97,7 @@ TEST_P(PictureRules, SameInputGivesSameOutputWithOrWithoutSkipping) {
     EXPECT_TRUE(matches(withEverythingOn(portrait()), withEverythingOn(portrait(), {.skipUnchangedPasses = false}), 0));
 }
 
-std::vector<std::string> packageNames() {
-    std::vector<std::string> names;
-    for (const Package& package : allPackages()) names.push_back(package.name);
-    return names;
-}
-
-std::string testNameOf(const testing::TestParamInfo<std::string>& info) {
-    std::string name = info.param;
-    std::ranges::replace(name, '-', '_');
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(All, PictureRules, testing::ValuesIn(packageNames()), testNameOf);
+ZELVO_FOR_EACH_PACKAGE(PictureRules);
 
 }  // namespace
 }  // namespace zelvo::test

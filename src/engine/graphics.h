@@ -24,6 +24,8 @@ public:
     struct Counts {
         std::size_t objects = 0;
         std::size_t draws = 0;
+        /// Of the objects. Programs are kept for the player's life, since compiling takes long.
+        std::size_t programs = 0;
     };
     [[nodiscard]] virtual Counts counts() const = 0;
 };

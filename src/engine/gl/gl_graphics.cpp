@@ -138,7 +138,8 @@ public:
 
     [[nodiscard]] Counts counts() const override {
         Counts counts{resources_->maker.pool().count() + resources_->meshes.size(), resources_->maker.drawCount()};
-        for (const auto& [shader, variants] : resources_->shaders) counts.objects += variants.count();
+        for (const auto& [shader, variants] : resources_->shaders) counts.programs += variants.count();
+        counts.objects += counts.programs;
         return counts;
     }
 

@@ -1,0 +1,82 @@
+#include "fuzz/targets.h"
+
+#include <sstream>
+
+#include "player/declarations.h"
+#include "player/session.h"
+#include "support/scratch_folder.h"
+#include "trials/pictures.h"
+#include "trials/storm.h"
+#include "trials/trial_run.h"
+#include "zelvo/error.h"
+
+namespace zelvo::test {
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+std::string textOf(Bytes bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+template <class Read>
+void refusingIsFine(Read read) {
+    try {
+        read();
+    } catch (const Error& error) {
+        if (*error.what() == '\0') throw;
+    }
+}
+
+void readPicture(Bytes bytes) {
+    refusingIsFine([&] { cli::decodePicture(bytes); });
+}
+
+/// Reads it only, since playing it would write wherever it says.
+void readScenario(Bytes bytes) {
+    static const ScratchFolder folder;
+    if (folder.fileCount() == 0) cli::writePicture(folder / "in.png", {colourfulPicture({4, 4})});
+    refusingIsFine([&] { cli::parseScenario(textOf(bytes), folder / ""); });
+}
+
+void playEvents(Bytes bytes) {
+    if (!bytes.empty()) playStorm(allPackages()[bytes.front() % allPackages().size()], bytes.subspan(1), false);
+}
+
+/// Gives the package each line of the text by way of `send`, with a frame after each.
+FuzzTarget linesTo(std::string package, std::function<void(Player&, const std::string& line)> send) {
+    return [package = std::move(package), send = std::move(send)](Bytes bytes) {
+        TrialRun run(declarationOf(package), {flatPicture({64, 48}, Pixel(128)), portrait().analysis}, {}, false);
+        std::istringstream lines(textOf(bytes));
+        for (std::string line; std::getline(lines, line);) {
+            send(run.player, line);
+            run.player.runFrame();
+        }
+        requireFiniteState(run.player);
+    };
+}
+
+/// A line is the end of a message's key, a space and its body.
+void sendLiquify(Player& player, const std::string& line) {
+    const std::size_t space = std::min(line.find(' '), line.size());
+    player.send(events::Message{"effect_manual_liquefy_" + line.substr(0, space), line.substr(space)});
+}
+
+void sendCurves(Player& player, const std::string& line) {
+    player.send(events::CacheText{"ZVCurveJsonValue", line});
+}
+
+}  // namespace
+
+const std::map<std::string, FuzzTarget>& fuzzTargets() {
+    static const std::map<std::string, FuzzTarget> targets{
+        {"picture", readPicture},
+        {"scenario", readScenario},
+        {"events", playEvents},
+        {"liquify", linesTo("liquefy", sendLiquify)},
+        {"curves", linesTo("color_curve", sendCurves)},
+    };
+    return targets;
+}
+
+}  // namespace zelvo::test
