@@ -23,7 +23,6 @@ struct Row {
 constexpr std::size_t eye = leftEye.centre, outerCorner = leftEye.leftCorner(), innerCorner = leftEye.rightCorner();
 constexpr std::size_t brow = leftBrowTop[2], browTail = leftBrowTop[0], browPeak = leftBrowTop[1];
 
-// Sorted by item.
 // clang-format off
 const Row rows[]{
     {FaceThin,         jaw[8],         {.offset = {0, -0.05}, .radius = {0.85, 1.3}, .plateau = 0.1, .shift = {0.08, -0.01}}},
@@ -111,7 +110,8 @@ void FaceWarp::add(FaceItem item, double amount) const {
         placed.side = side_;
         field_.add(placed);
     };
-    for (const Row& row : std::ranges::equal_range(rows, item, {}, &Row::item)) {
+    for (const Row& row : rows) {
+        if (row.item != item) continue;
         pull(row, row.anchor, frame_);
         if (mirrors[row.anchor] != row.anchor) pull(row, mirrors[row.anchor], {-frame_.across, frame_.down});
     }

@@ -22,7 +22,7 @@ std::vector<EGLDeviceEXT> listDevices() {
     EGLint count = 0;
     if (query == nullptr || describe == nullptr || query(maxDevices, devices.data(), &count) == EGL_FALSE) return {};
     devices.resize(static_cast<std::size_t>(count));
-    std::ranges::stable_partition(devices, [&](EGLDeviceEXT device) {
+    std::stable_partition(devices.begin(), devices.end(), [&](EGLDeviceEXT device) {
         const char* extensions = describe(device, EGL_EXTENSIONS);
         return extensions == nullptr || std::string_view(extensions).find("software") == std::string_view::npos;
     });
