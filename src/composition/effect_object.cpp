@@ -15,8 +15,8 @@ void EffectObject::store(std::string_view key, const Value& value) {
     if (fields.set(key, value)) properties.set(key, value);
 }
 
-void EffectObject::logError(std::string_view text) const {
-    host().log(LogLevel::Error, text, compositionLogTag);
+void logCompositionError(const HostServices& host, std::string_view text) {
+    host.log(LogLevel::Error, text, compositionLogTag);
 }
 
 }  // namespace zelvo

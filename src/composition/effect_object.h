@@ -44,9 +44,6 @@ public:
 
     /// Sets the field, if there is one that the value fits, and mirrors the value in the properties.
     void store(std::string_view key, const Value& value);
-
-protected:
-    void logError(std::string_view text) const;
 };
 
 /// An effect that only groups others.
@@ -57,5 +54,7 @@ public:
 
 /// Under which the runtime and its effects log.
 inline constexpr std::string_view compositionLogTag = "Tesso";
+
+void logCompositionError(const HostServices& host, std::string_view text);
 
 }  // namespace zelvo

@@ -11,12 +11,11 @@ namespace {
 
 enum Pass : std::size_t { finishPass, gatherPass, blurPass };
 
-/// Sigma spans from this many cells to twice as many, unless the effect asks for wider taps.
-constexpr double cellsPerSigma = 2;
 /// Cells beyond each end of the picture: the widest kernel, and one more to interpolate with.
 constexpr int marginCells = 11;
 
-int cellPixelsFor(double sigma, double step, int length) {
+/// An effect that asks for wide taps gets wide cells, up to sigma.
+int cellPixelsFor(double sigma, double step, double cellsPerSigma, int length) {
     const int least = length + 2 * marginCells > Picture::maxSide ? 2 : 1;
     const int widest = std::max(floorToInt(std::clamp(step, sigma / cellsPerSigma, sigma)), least);
     return static_cast<int>(std::bit_floor(static_cast<unsigned>(widest)));
@@ -49,11 +48,12 @@ void GaussianPassRenderer::record(CommandBuffer& commands, const Camera& camera)
     const double sigma = std::min(material->real(axis_.sigma), 1.0) * length;
     if (!(sigma > 0)) return commands.copy(material->texture("u_inputTexture"), camera.target);
 
-    const int cellPixels = cellPixelsFor(sigma, material->real(axis_.step) * length, length);
+    const int cellPixels = cellPixelsFor(sigma, material->real(axis_.step) * length, axis_.cellsPerSigma, length);
     side = (length + cellPixels - 1) / cellPixels + 2 * marginCells;
     cells_->resize(size);
 
     layout_->set("axis", glm::vec2(axis_.direction));
+    layout_->set("lumaMoments", axis_.lumaMoments);
     layout_->set("lengthPixels", length);
     layout_->set("cellPixels", cellPixels);
     layout_->set("marginCells", marginCells);

@@ -20,6 +20,10 @@ struct GaussianAxis {
     std::string_view sigma;
     std::string_view step;
     std::string_view source = "u_inputTexture";
+    /// Whether to blur the luma and its square instead of the colour.
+    bool lumaMoments = false;
+    /// Sigma spans from this many cells to twice as many. A blur that is never seen itself can do with 1.
+    double cellsPerSigma = 2;
 };
 
 /// One axis of a Gaussian blur, at a cost that does not grow with its radius. The source is averaged along the axis

@@ -91,9 +91,14 @@ vec3 blended(int mode, vec3 base, vec3 top) {
     }
 }
 
+// All or nothing, for that share of the pixels.
+float dissolved(float alpha, vec2 pixel) {
+    return hashOf(uvec3(pixel, 0.0)).x < alpha ? 1.0 : 0.0;
+}
+
 // The top laid over the base, both and the result with straight alpha. `pixel` is gl_FragCoord.xy.
 vec4 composited(int mode, vec4 base, vec4 top, vec2 pixel) {
-    if (mode == blendDissolve) top.a = hashOf(uvec3(pixel, 0.0)).x < top.a ? 1.0 : 0.0;
+    if (mode == blendDissolve) top.a = dissolved(top.a, pixel);
     vec3 colour = mix(top.rgb, blended(mode, base.rgb, top.rgb), base.a);
     float alpha = top.a + base.a * (1.0 - top.a);
     return vec4(mix(base.rgb, colour, top.a / max(alpha, 1e-6)), alpha);
