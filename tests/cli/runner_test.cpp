@@ -50,6 +50,16 @@ TEST_F(Runner, ListsPackagesAndControls) {
     EXPECT_EQ(controls.at(1).at("neutral"), 0.5);
 }
 
+TEST_F(Runner, WarnsOnceWithoutAFaceAndFailsWithoutTheModel) {
+    const std::string head = R"("packages": ["ZVMakeupLips", "hsl", "lips_none"], "analysis": {"faces": []})";
+    EXPECT_EQ(play(R"({"frames": 2}, {"save": "a.png"}, {"save": "b.png"})", head), 0);
+    expectOneLineNaming("no face found, so ZVMakeupLips, lips_none can");
+
+    cli::writePicture(in, {colourfulPicture({64, 64})});
+    EXPECT_EQ(run({"apply", in, "-o", result, "ZVMakeupLips", "--face-model", in + ".dat"}), 1);
+    expectOneLineNaming("libdlib-data");
+}
+
 TEST_F(Runner, ApplySendsEachValueToThePackageBeforeIt) {
     ASSERT_EQ(run({"apply", in, "-o", result, "camera_exposure", "Internal_Filter=0.1", "camera_origin"}), 0)
         << err.str();

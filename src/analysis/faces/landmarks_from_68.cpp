@@ -16,12 +16,16 @@ constexpr Run foundLeftEye{36, 6}, foundRightEye{42, 6}, foundMouth{48, 20};
 constexpr std::array<float, 5> browAbove{0, 0.015F, 0.025F, 0.03F, 0.035F};
 constexpr std::array<float, 5> browBelow{0, 0.055F, 0.065F, 0.065F, 0.06F};
 
+/// A lid is flatter in its middle than the parabola through its points.
+constexpr float lidBulge = 0.6F;
+
 void completeEye(Landmarks106& points, const Eye& eye) {
     const auto at = [&](std::size_t i) { return points[eye.outline[i]]; };
     const Chord chord(at(0), at(3));
     const auto middleOfLid = [&](glm::vec2 first, glm::vec2 second) {
-        const float x = chord.toLocal((first + second) / 2.0F).x;
-        return chord.toPicture({x, Arch(chord, {at(0), first, second, at(3)}).heightAt(x)});
+        const glm::vec2 straight = chord.toLocal((first + second) / 2.0F);
+        const float arched = Arch(chord, {at(0), first, second, at(3)}).heightAt(straight.x);
+        return chord.toPicture({straight.x, glm::mix(straight.y, arched, lidBulge)});
     };
     points[eye.top] = middleOfLid(at(1), at(2));
     points[eye.bottom] = middleOfLid(at(5), at(4));
