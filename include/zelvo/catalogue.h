@@ -26,6 +26,8 @@ struct UserInput {
     std::string key;
     std::string summary;
     Kind kind = Kind::Text;
+    /// The tag to send, with the value 1, for the package to take the input up; empty if it looks by itself.
+    std::string announcedBy;
 };
 
 struct PackageInfo {

@@ -19,6 +19,8 @@ struct Settings {
     bool editor = false;
     /// The same seed, input and events give the same picture.
     std::uint32_t seed = 1;
+    /// The outline font that text is set in, read only when a package that draws text is loaded.
+    std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     /// Off, every pass is drawn in every frame. That is slower and must never change a pixel.
     bool skipUnchangedPasses = true;
     /// dlib's 68-point landmark model. It is read only when a package needs faces that the app has not given.

@@ -38,15 +38,17 @@ events::Any parseUserInput(const UserInput& input, const std::string& text) {
     return events::UserText{input.key, std::move(content)};
 }
 
-events::Any parseAssignment(const PackageInfo& package, const std::string& name, const std::string& text) {
+std::vector<events::Any> parseAssignment(const PackageInfo& package, const std::string& name, const std::string& text) {
     std::vector<std::string> known;
     for (const Control& control : package.controls) {
-        if (control.tag == name) return events::Set{name, parseValue(name, text)};
+        if (control.tag == name) return {events::Set{name, parseValue(name, text)}};
         known.push_back(control.tag);
     }
     for (const UserInput& input : package.inputs) {
-        if (input.key == name) return parseUserInput(input, text);
         known.push_back(input.key);
+        if (input.key != name) continue;
+        if (input.announcedBy.empty()) return {parseUserInput(input, text)};
+        return {parseUserInput(input, text), events::Set{input.announcedBy, 1}};
     }
     const std::string advice = known.empty() ? "it has no controls" : "did you mean " + nearestName(name, known) + "?";
     throw UsageError("package " + package.name + " has no tag \"" + name + "\": " + advice);
@@ -62,8 +64,8 @@ std::vector<Request> parseRequests(const std::vector<std::string>& words) {
             throw UsageError(word + " comes before any package: name its package first");
         } else {
             Request& request = requests.back();
-            request.events.push_back(
-                parseAssignment(*request.package, word.substr(0, equals), word.substr(equals + 1)));
+            std::ranges::move(parseAssignment(*request.package, word.substr(0, equals), word.substr(equals + 1)),
+                              std::back_inserter(request.events));
         }
     }
     return requests;

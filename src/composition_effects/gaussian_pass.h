@@ -30,7 +30,7 @@ struct GaussianAxis {
 /// into cells that are small against sigma, the cells are blurred, and the material's own shader reads the outcome
 /// through lib/blurred_cells.glsl. Averaging, unlike spreading taps out, leaves no ghost images. With sigma 0 the pass
 /// copies "u_inputTexture".
-class GaussianPassRenderer final : public MeshRenderer {
+class GaussianPassRenderer : public MeshRenderer {
 public:
     GaussianPassRenderer(const Shader& finish, GaussianAxis axis);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/glm.hpp>
+
 namespace zelvo {
 
 /// A slider from 0 to 1 as a strength from -1 to 1.
@@ -35,6 +37,10 @@ inline int roundToInt(double value) {
 inline float toFiniteFloat(double value) {
     constexpr double highest = std::numeric_limits<float>::max();
     return std::isnan(value) ? 0.0F : static_cast<float>(std::clamp(value, -highest, highest));
+}
+
+inline glm::vec2 toFiniteFloats(glm::dvec2 vector) {
+    return {toFiniteFloat(vector.x), toFiniteFloat(vector.y)};
 }
 
 }  // namespace zelvo

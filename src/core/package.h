@@ -79,6 +79,8 @@ struct Package {
     /// In the order in which they render.
     std::vector<FeatureFactory> features;
     HandlersFactory handlers;
+    /// Whether it needs the host's font.
+    bool drawsText = false;
     Trial trial;
 };
 

@@ -62,10 +62,10 @@ SceneEntity& addLook(SceneBuilder& scene, const std::string& name, const Shader&
     return bake;
 }
 
-TexturePtr addGrainTile(SceneBuilder& scene, const std::string& name) {
+TexturePtr addGrainTile(SceneBuilder& scene, const std::string& name, SceneEntity* parent) {
     TexturePtr tile = makeRenderTexture(Size{grainTileSide, grainTileSide});
     tile->wrap = Texture::Wrap::Repeat;
-    scene.pass(name, shaders::grainTile, {}, {.target = tile, .clear = true});
+    scene.pass(name, shaders::grainTile, {}, {.target = tile, .clear = true, .parent = parent});
     return tile;
 }
 

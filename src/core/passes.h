@@ -28,6 +28,6 @@ SceneEntity& addLook(SceneBuilder& scene, const std::string& name, const Shader&
                      const PassOptions& options = {});
 
 /// A repeating square of grey film grain around 0.5, one speck to a pixel.
-TexturePtr addGrainTile(SceneBuilder& scene, const std::string& name);
+TexturePtr addGrainTile(SceneBuilder& scene, const std::string& name, SceneEntity* parent = nullptr);
 
 }  // namespace zelvo

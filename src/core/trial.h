@@ -25,6 +25,8 @@ struct Trial {
     std::string before;
     std::string after;
     std::vector<TrialMove> moves;
+    /// The keys of the user textures that get a test picture first of all.
+    std::vector<std::string> textures;
 
     /// Why the package changes the picture even with all controls at neutral.
     std::string noNeutral;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/font_file.h"
 #include "player/state_report.h"
 #include "zelvo/error.h"
 
@@ -14,6 +15,7 @@ Session::Link::Link(const Package& declaration, Host& host)
 Session::Session(Settings settings) : host_{.settings = std::move(settings)} {}
 
 PackageId Session::load(const Package& declaration) {
+    if (declaration.drawsText && !host_.font) host_.font = openFont(host_.settings.font);
     const PackageId id{loads_++};
     Link& link = *chain_.emplace(id, std::make_unique<Link>(declaration, host_)).first->second;
     if (started()) link.package.start();
@@ -23,6 +25,8 @@ PackageId Session::load(const Package& declaration) {
 void Session::unload(PackageId id) {
     static_cast<void>(linkOf(id));
     chain_.erase(id);
+    const auto drawsText = [](const auto& entry) { return entry.second->package.declaration().drawsText; };
+    if (std::ranges::none_of(chain_, drawsText)) host_.font = nullptr;
 }
 
 Session::Link& Session::linkOf(PackageId id) const {

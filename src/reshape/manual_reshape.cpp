@@ -31,10 +31,6 @@ constexpr std::array<RegionKey, 14> regionKeys{{
     {"rightBottomY", "Y of the region's lower right corner"},
 }};
 
-glm::vec2 finite(glm::dvec2 vector) {
-    return {toFiniteFloat(vector.x), toFiniteFloat(vector.y)};
-}
-
 /// One slider of the older package: its key on the feature, and its factors below and above neutral.
 struct Tool {
     std::string_view key;
@@ -140,11 +136,11 @@ void ReshapableGrid::updateSizes() {
     canvas_ = canvas;
     renderer_->inputSize = image_;
     imageRectUpdated = image_.x == 0 || image_.y == 0;
-    if (!imageRectUpdated) renderer_->canvasSize = finite(glm::dvec2(canvas.vec()) / image_);
+    if (!imageRectUpdated) renderer_->canvasSize = toFiniteFloats(glm::dvec2(canvas.vec()) / image_);
 }
 
 glm::dvec2 ReshapableGrid::toImage(double x, double y) const {
-    return finite((glm::dvec2(x, y) - (glm::dvec2(canvas_.vec()) - image_) / 2.0) / image_);
+    return toFiniteFloats((glm::dvec2(x, y) - (glm::dvec2(canvas_.vec()) - image_) / 2.0) / image_);
 }
 
 void ReshapableGrid::quadReshape() {

@@ -27,6 +27,28 @@ TEST(CameraExposure, ScalesLinearLightByItsStops) {
     }
 }
 
+TEST(FilmLook, TheShotNeedsRawSupportAndLooksLikeThePreview) {
+    Rig rig("camera_fxn", colourfulPicture({60, 80}));
+    const Picture preview = rig.set("Internal_Filter", 0.5).picture();
+    EXPECT_NEAR(rig.real("blur_2", "radius"), 0.360955, 1e-6);
+    EXPECT_NEAR(rig.real("blur_2", "T"), 0.75097, 1e-6);
+    EXPECT_FALSE(
+        rig.set("isSupportRaw", 0.99).set("camera_layer", 0).set("isSupportRaw", 1).entity("shootPipeline").visible);
+    EXPECT_TRUE(matches(rig.set("camera_layer", 0.99).picture(), preview, 0));
+    EXPECT_FALSE(rig.entity("previewPipeline").visible);
+}
+
+TEST(FilmLook, LaysOutAgainForAWiderPictureOrAnotherShapeOnly) {
+    Rig rig("camera_fxn", Size{72, 128});
+    const std::vector<std::pair<Size, Size>> inputsAndLayouts{
+        {{108, 192}, {108, 192}}, {{54, 96}, {108, 192}}, {{72, 108}, {72, 108}}};
+    for (const auto& [input, layout] : inputsAndLayouts) {
+        rig.player.setInput(colourfulPicture(input));
+        EXPECT_EQ(rig.frames().component<KeyValueTable>("assets").texture("rt/rt0.rt")->size(), layout);
+        EXPECT_EQ(rig.real("Entity_2", "baseTexHeight"), layout.height * 720 / layout.width);
+    }
+}
+
 TEST(SimpleFilter, ARecordingRestartsTheFeatureAndTheStrengthReachesIt) {
     Rig rig("filter_simple");
     rig.feature().setStatusFlag(FeatureStatus::Enabled, false);

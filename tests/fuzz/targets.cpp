@@ -66,6 +66,12 @@ void sendCurves(Player& player, const std::string& line) {
     player.send(events::CacheText{"ZVCurveJsonValue", line});
 }
 
+/// A line is the text, and its parameters too.
+void sendText(Player& player, const std::string& line) {
+    player.send(events::UserText{"text", line.substr(0, 12)});
+    player.send(events::Property{"anim_params", line});
+}
+
 }  // namespace
 
 const std::map<std::string, FuzzTarget>& fuzzTargets() {
@@ -73,6 +79,7 @@ const std::map<std::string, FuzzTarget>& fuzzTargets() {
         {"picture", readPicture},
         {"scenario", readScenario},
         {"events", playEvents},
+        {"text", linesTo("curve_text_new", sendText)},
         {"liquify", linesTo("liquefy", sendLiquify)},
         {"curves", linesTo("color_curve", sendCurves)},
     };

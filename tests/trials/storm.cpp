@@ -108,10 +108,11 @@ private:
         if (package_.inputs.empty()) return;
         const UserInput& input = pick(package_.inputs);
         switch (input.kind) {
-            case UserInput::Kind::Text: return player().send(events::UserText{input.key, pick(texts)});
-            case UserInput::Kind::CacheText: return player().send(events::CacheText{input.key, pick(texts)});
-            default: return player().send(events::UserTexture{input.key, colourfulPicture(pick(sizes))});
+            case UserInput::Kind::Text: player().send(events::UserText{input.key, pick(texts)}); break;
+            case UserInput::Kind::CacheText: player().send(events::CacheText{input.key, pick(texts)}); break;
+            default: player().send(events::UserTexture{input.key, colourfulPicture(pick(sizes))});
         }
+        player().send(events::Set{input.announcedBy, 1});
     }
 
     Face face() {

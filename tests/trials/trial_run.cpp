@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "player/session.h"
+#include "trials/pictures.h"
 
 namespace zelvo::test {
 
@@ -34,6 +35,11 @@ TrialRun::TrialRun(const Package& package, Subject subject, Settings settings, b
     player.setAnalysis(std::move(subject.analysis));
     player.setInput(std::move(subject.picture));
     player.settle();
+    for (const UserInput& input : package.inputs) {
+        if (std::ranges::count(package.trial.textures, input.key) == 0) continue;
+        player.send(events::UserTexture{input.key, colourfulPicture({96, 64})});
+        if (!input.announcedBy.empty()) player.send(events::Set{input.announcedBy, 1});
+    }
     play(cli::parseSteps(package.trial.before));
     for (const TrialMove& strength : movesOf(package)) move(strength, strength.neutral);
 }

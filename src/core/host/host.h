@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/analysis/frame_result.h"
+#include "core/host/font.h"
 #include "core/host/frame_bundle.h"
 #include "core/scene/texture.h"
 #include "zelvo/settings.h"
@@ -36,6 +37,8 @@ struct Host {
     /// Absent in a frame without analysis.
     std::optional<PictureFindings> findings;
     FrameBundle bundle;
+    /// Open while a package that draws text is loaded.
+    std::unique_ptr<Font> font;
 
     Recent<std::string> log;
     Recent<std::optional<int>> refreshes;

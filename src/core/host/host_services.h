@@ -63,6 +63,8 @@ public:
     [[nodiscard]] bool isEditorBuild() const { return host_.settings.editor; }
 
     [[nodiscard]] FrameBundle& frameBundle() const { return host_.bundle; }
+    /// Null unless the package declares that it draws text.
+    [[nodiscard]] Font* font() const { return host_.font.get(); }
     [[nodiscard]] Random& random() { return random_; }
 
     [[nodiscard]] AlgorithmGraph& graph() { return graph_; }

@@ -13,13 +13,21 @@ float structureChange(float grey, float detail, float amount) {
     return amount * (amount < 0.0 ? 0.9 : 2.0 * room) * softLimited(detail, 0.25);
 }
 
-// An unsharp mask whose radius follows the picture, down to one pixel.
-float sharpnessChange(sampler2D picture, vec2 at, vec2 size, float grey, float amount) {
-    vec2 reach = max(min(size.x, size.y) / 1400.0, 0.6) / size;
+// The mean of a small neighbourhood whose radius follows the picture, down to one pixel.
+vec4 meanAround(sampler2D picture, vec2 at, vec2 size, float scale) {
+    vec2 reach = scale * max(min(size.x, size.y) / 1400.0, 0.6) / size;
     vec2 across = vec2(reach.x, -reach.y);
-    vec4 around = texture(picture, at + reach) + texture(picture, at - reach) + texture(picture, at + across) +
-                  texture(picture, at - across);
-    return 2.4 * amount * softLimited(grey - 0.25 * luma(around.rgb), 0.06);
+    return 0.25 * (texture(picture, at + reach) + texture(picture, at - reach) + texture(picture, at + across) +
+                   texture(picture, at - across));
+}
+
+// An unsharp mask, from the difference between a luma and that mean.
+float unsharpChange(float difference, float amount) {
+    return 2.4 * amount * softLimited(difference, 0.06);
+}
+
+float sharpnessChange(sampler2D picture, vec2 at, vec2 size, float grey, float amount) {
+    return unsharpChange(grey - luma(meanAround(picture, at, size, 1.0).rgb), amount);
 }
 
 // `speck` is a sample of the grain tile. Film shows its grain most in the middle tones.
