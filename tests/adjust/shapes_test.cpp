@@ -32,6 +32,7 @@ TEST(Shapes, FillTheirExtentAroundTheirCentreWithTheirOwnArea) {
         EXPECT_TRUE(matches(result, none, 0, [](int x, int y) { return x < 99 || x > 180 || y < 9 || y > 70; }))
             << name;
         EXPECT_NEAR(compare(result, none, Channels::Alpha).mean / 255 * 200 * 100, share * 80 * 60, 100) << name;
+        EXPECT_TRUE(matches(result, canvas, 0, [](int x, int y) { return x == 140 && y > 22 && y < 55; })) << name;
 
         const Picture inverted = rig.set("invert", 1).picture();
         EXPECT_EQ(pixelAt(inverted, 140, 40).a, 0) << name;

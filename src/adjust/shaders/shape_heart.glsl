@@ -18,6 +18,7 @@ float shapeDistance(vec2 at, vec2 extent) {
     float away = min(distance(at, cleft * extent), segmentDistance(at, flank * extent, tip * extent));
     bool facesArc = leftOf(flank - lobe, fromLobe) || !leftOf(cleft - lobe, fromLobe);
     if (facesArc) away = min(away, abs(toLobe));
-    bool inside = toLobe < 0.0 || crosses(at, flank * extent, tip * extent);
+    bool belowCleft = fromLobe.x < 0.0 && fromLobe.y < 0.0 && at.y > 0.0;
+    bool inside = toLobe < 0.0 || belowCleft || crosses(at, flank * extent, tip * extent);
     return inside ? -away : away;
 }

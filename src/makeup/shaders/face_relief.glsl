@@ -6,7 +6,7 @@ uniform mat4 uMVP;
 out vec3 relief;
 
 // In face units: how much further the way over the surface is than the way across it, where it turns away.
-const float wrap = 0.42;
+const float wrap = 0.24;
 
 void main() {
     vec4 device = uMVP * vec4(position, 1.0);
