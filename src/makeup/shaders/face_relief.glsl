@@ -5,12 +5,12 @@
 uniform mat4 uMVP;
 out vec3 relief;
 
-// In face units: how much further the way over the surface is than the way across it, where it turns away.
-const float wrap = 0.24;
+// In face units: how far the image is pushed outwards where the surface turns away, so that it bulges with the face.
+const float bulge = 0.2;
 
 void main() {
     vec4 device = uMVP * vec4(position, 1.0);
-    vec2 aside = (uMVP * vec4(wrap * normal.xy, 0.0, 0.0)).xy;
+    vec2 aside = (uMVP * vec4(-bulge * normal.xy, 0.0, 0.0)).xy;
     relief = vec3(0.5 * vec2(aside.x, -aside.y), 1.0 - normal.z);
     place(vec4(device.xy, 0.0, device.w));
 }
