@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "analysis/matrices.h"
+#include "analysis/skin/skin_mask.h"
 
 namespace zelvo {
 namespace {
@@ -21,7 +22,8 @@ ImagePtr maskFrom(const std::optional<Picture>& picture) {
 }  // namespace
 
 void Analyzer::prepare(AlgorithmRequirement requirement) {
-    if (requirement.faces && given_.available && !given_.faces) faceFinder();
+    const bool needsFaces = requirement.faces || (requirement.skinMask && !givenSkinMask_);
+    if (needsFaces && given_.available && !given_.faces) faceFinder();
 }
 
 void Analyzer::setPicture(ImagePtr picture) {
@@ -29,12 +31,14 @@ void Analyzer::setPicture(ImagePtr picture) {
     reductions_.clear();
     foundFaces_.reset();
     faces_.reset();
+    foundSkinMask_.reset();
     ++revision_;
 }
 
 void Analyzer::setGiven(Analysis given) {
     given_ = std::move(given);
     faces_.reset();
+    foundSkinMask_.reset();
     givenSkinMask_ = maskFrom(std::exchange(given_.skinMask, std::nullopt));
     givenHairMask_ = maskFrom(std::exchange(given_.hairMask, std::nullopt));
     ++revision_;
@@ -58,11 +62,17 @@ const FaceListPtr& Analyzer::faces() {
     return faces_;
 }
 
+const ImagePtr& Analyzer::skinMask() {
+    if (givenSkinMask_) return givenSkinMask_;
+    if (!foundSkinMask_) foundSkinMask_ = findSkin(*reducedPicture(skinMaskSide), *faces());
+    return foundSkinMask_;
+}
+
 std::optional<PictureFindings> Analyzer::findings(AlgorithmRequirement requirement) {
     if (!given_.available) return std::nullopt;
     PictureFindings findings;
+    if (requirement.skinMask) findings.skinMask = skinMask();
     if (requirement.faces || given_.faces || foundFaces_) findings.faces = faces();
-    if (requirement.skinMask) findings.skinMask = givenSkinMask_;
     findings.hairMask = givenHairMask_;
     return findings;
 }

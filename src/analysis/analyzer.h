@@ -35,6 +35,8 @@ public:
 
     /// Never null. Throws Error if they have to be found and the model cannot be read.
     const FaceListPtr& faces();
+    /// Grey8, white on skin, and covering the picture at a size of its own. Never null. It may have to find the faces.
+    const ImagePtr& skinMask();
 
     /// Nothing while the app has switched the analysis off.
     std::optional<PictureFindings> findings(AlgorithmRequirement requirement);
@@ -54,6 +56,7 @@ private:
     std::optional<std::vector<Face>> foundFaces_;
     FaceTracker faceTracker_;
     FaceListPtr faces_;
+    ImagePtr foundSkinMask_;
 };
 
 }  // namespace zelvo

@@ -65,7 +65,10 @@ std::optional<FaceMaskMesh::Lists> FaceMaskMesh::build(const FrameBundle& bundle
         lists.openMouth = bundle.readFlag(faceOpenMouthKey(face));
         const float flag = lists.openMouth && !layout_.teethPass.empty() ? 1 : 0;
         const auto first = static_cast<Index>(lists.curVertexList.size());
-        for (std::size_t i = 0; i < points.size(); ++i) lists.curVertexList.push_back({{points[i], 0}, {uv[i], flag}});
+        const float unit = glm::distance(points[landmark::leftEye.centre], points[landmark::rightEye.centre]);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            lists.curVertexList.push_back({{points[i], 0}, {uv[i], flag}, {unit, 0, 0}});
+        }
         for (const float index : *triangles) lists.curIndexList.push_back(first + static_cast<Index>(index));
         for (const Index index : layout_.teethTriangles) lists.curTeethIndexList.push_back(first + index);
     }

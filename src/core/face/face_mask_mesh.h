@@ -10,7 +10,8 @@
 namespace zelvo {
 
 /// The bundle's first five faces as one mesh in input pixels, for the mask passes of a general-effect feature. Until
-/// there is a face it is a placeholder that covers no face. face_mesh.glsl draws it.
+/// there is a face it is a placeholder that covers no face. face_mesh.glsl draws it. The x of a vertex's normal is its
+/// face's unit, the distance between the eyes, in pixels.
 class FaceMaskMesh {
 public:
     static constexpr int maxFaces = 5;

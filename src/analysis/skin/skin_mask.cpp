@@ -1,0 +1,128 @@
+#include "analysis/skin/skin_mask.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include "analysis/matrices.h"
+#include "analysis/skin/face_shapes.h"
+#include "core/face/face_contours.h"
+#include "core/face/face_values.h"
+
+namespace zelvo {
+namespace {
+
+constexpr std::size_t minSamples = 12;
+/// In face units.
+constexpr float featureMargin = 0.02F;
+/// Hides the noise of dark pixels, which their logarithm would magnify. Of 255.
+constexpr double blackOffset = 10;
+
+/// The logarithms of red over green, of green over blue, and of green. The first two do not change with shading.
+using Tint = glm::vec3;
+
+/// Skin as a Gaussian over the first two parts of a tint, with a typical brightness.
+struct SkinModel {
+    Tint centre;
+    glm::mat2 inverseCovariance;
+    /// How far the model is trusted outside its face.
+    float reach = 1;
+
+    /// `tolerance` widens the model.
+    [[nodiscard]] float likelihood(Tint tint, float tolerance) const {
+        const glm::vec2 offset = glm::vec2(tint - centre) / tolerance;
+        const float deviations = std::sqrt(std::max(glm::dot(offset, inverseCovariance * offset), 0.0F));
+        const float darker = (centre.z - tint.z) / tolerance;
+        return (1 - glm::smoothstep(2.0F, 3.6F, deviations)) * (1 - glm::smoothstep(0.6F, 1.1F, darker));
+    }
+};
+
+/// Wide enough for all complexions in daylight.
+const SkinModel commonSkin{{0.29F, 0.19F, 4.3F}, glm::inverse(glm::mat2(0.0064F, 0.003F, 0.003F, 0.005F))};
+
+cv::Mat3f tintsOf(const AlgorithmImage& picture) {
+    cv::Mat logs, tints;
+    viewOf(picture).convertTo(logs, CV_32F, 1, blackOffset);
+    cv::log(logs, logs);
+    cv::transform(logs, tints, cv::Matx34f(1, -1, 0, 0, 0, 1, -1, 0, 0, 1, 0, 0));
+    cv::GaussianBlur(tints, tints, {3, 3}, 0.7);
+    return tints;
+}
+
+Tint tintOf(const cv::Vec3f& pixel) {
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+Tint medianOf(std::vector<Tint>& samples) {
+    Tint median;
+    const auto middle = samples.begin() + std::ssize(samples) / 2;
+    for (int part = 0; part < Tint::length(); ++part) {
+        std::nth_element(samples.begin(), middle, samples.end(), [&](Tint a, Tint b) { return a[part] < b[part]; });
+        median[part] = (*middle)[part];
+    }
+    return median;
+}
+
+std::optional<SkinModel> learnSkin(const cv::Mat3f& tints, const Landmarks106& points) {
+    constexpr float outlier = 0.25F;
+    constexpr float minVariance = 0.03F * 0.03F;
+
+    cv::Mat1b midFace(tints.size(), 0);
+    paintMidFace(midFace, points);
+    std::vector<cv::Point> places;
+    cv::findNonZero(midFace, places);
+    if (places.size() < minSamples) return std::nullopt;
+    std::vector<Tint> samples;
+    for (const cv::Point place : places) samples.push_back(tintOf(tints(place)));
+
+    const Tint centre = medianOf(samples);
+    glm::mat2 covariance(minVariance);
+    for (const Tint sample : samples) {
+        const glm::vec2 offset(sample - centre);
+        if (glm::length(offset) < outlier) covariance += glm::outerProduct(offset, offset) / float(samples.size());
+    }
+    // In a picture without colour, everything has the colour of the face.
+    const float reach = glm::smoothstep(0.04F, 0.12F, glm::length(glm::vec2(centre)));
+    return SkinModel{centre, glm::inverse(covariance), reach};
+}
+
+/// Within the face's own oval, shine, blush and shadow count as skin too.
+void addSkin(cv::Mat1b& skin, const cv::Mat3f& tints, const SkinModel& model, const cv::Mat1b& oval) {
+    constexpr float toleranceInFace = 0.5F / 255;
+    for (int y = 0; y < skin.rows; ++y) {
+        for (int x = 0; x < skin.cols; ++x) {
+            const float inFace = oval(y, x);
+            const float likelihood = model.likelihood(tintOf(tints(y, x)), 1 + toleranceInFace * inFace);
+            const float trust = std::max(255 * model.reach, inFace);
+            skin(y, x) = std::max(skin(y, x), cv::saturate_cast<std::uint8_t>(trust * likelihood));
+        }
+    }
+}
+
+}  // namespace
+
+ImagePtr findSkin(const AlgorithmImage& picture, const FaceList& faces) {
+    const cv::Mat3f tints = tintsOf(picture);
+    cv::Mat1b skin(tints.size(), 0), features(tints.size(), 0), oval(tints.size(), 0);
+    int learnt = 0;
+    for (const FaceRecords& face : faces) {
+        const Landmarks106 points = inPixels(face.base.points106, picture.size().vec());
+        paintFeatures(features, points, featureMargin);
+        const std::optional<SkinModel> model = learnt < maxFaceNum ? learnSkin(tints, points) : std::nullopt;
+        if (!model) continue;
+        ++learnt;
+        oval = 0;
+        paintFaceOval(oval, points);
+        cv::blur(oval, oval, {5, 5});
+        addSkin(skin, tints, *model, oval);
+    }
+    if (learnt == 0) addSkin(skin, tints, commonSkin, oval);
+
+    // Spots and creases are skin whatever their colour, and lone specks of its colour are not.
+    const cv::Mat speck = cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5});
+    cv::morphologyEx(skin, skin, cv::MORPH_CLOSE, speck);
+    cv::morphologyEx(skin, skin, cv::MORPH_OPEN, speck);
+    skin.setTo(0, features);
+    cv::GaussianBlur(skin, skin, {}, 1);
+    return imageOf(skin);
+}
+
+}  // namespace zelvo
