@@ -34,6 +34,9 @@ struct Case {
 
 const std::vector<Case> cases{
     {"one tone control", "combination-all brightness=0.7", 2.5, 400},
+    {"skin, makeup, reshape and tone",
+     "ZV_Auto smooth=0.6 ZVMakeupAll ZVMakeupAll=0.5 fd_v6_all fd_eye=0.7 fd_vface=0.4 combination-all brightness=0.6",
+     6, 1024},
 };
 
 /// The portrait, enlarged, with the noise of a camera, which is what makes a real JPEG slow to code.

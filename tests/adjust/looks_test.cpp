@@ -49,6 +49,14 @@ TEST(FilmLook, LaysOutAgainForAWiderPictureOrAnotherShapeOnly) {
     }
 }
 
+TEST(EarlyPhoneLook, ItsNoiseCountsFramesAndNotSeconds) {
+    Rig rig("camera_6s", flatPicture({32, 32}, {90, 90, 90, 255}));
+    rig.play(R"({"analysis": false}, {"property": ["curTime", 9]}, {"frames": 30, "seconds": 0.1})");
+    EXPECT_NEAR(rig.real("Pass3", "uTime"), 1, 1e-9);
+    const Picture before = rig.player.result();
+    EXPECT_FALSE(matches(rig.frames().player.result(), before));
+}
+
 TEST(SimpleFilter, ARecordingRestartsTheFeatureAndTheStrengthReachesIt) {
     Rig rig("filter_simple");
     rig.feature().setStatusFlag(FeatureStatus::Enabled, false);

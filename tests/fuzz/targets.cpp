@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "composition/manager.h"
+#include "composition_effects/color_adjust_bundle.h"
+#include "composition_effects/layer.h"
 #include "player/declarations.h"
 #include "player/session.h"
 #include "support/scratch_folder.h"
@@ -43,6 +46,27 @@ void playEvents(Bytes bytes) {
     if (!bytes.empty()) playStorm(allPackages()[bytes.front() % allPackages().size()], bytes.subspan(1), false);
 }
 
+void playComposition(Bytes bytes) {
+    std::optional<TessoExportData> record;
+    refusingIsFine([&] { record = readExportData(textOf(bytes)); });
+    if (!record) return;
+    for (const RuntimeForm form : {RuntimeForm::Older, RuntimeForm::Newer}) {
+        const auto build = [&](SceneBuilder& scene) {
+            SceneEntity& root = addComposition(scene, std::make_unique<TessoManager>(*record, form));
+            const TexturePtr between = scene.renderTexture();
+            addColorAdjustBundle(scene, {"colour", scene.input(), between, &root});
+            addLayer(scene, {"TessoLayer", between, scene.output(), &root}).baseTex = scene.input();
+        };
+        Player player;
+        sessionOf(player).goWithoutGraphics();
+        sessionOf(player).load({.name = "fuzzed", .features = {sceneFeature("Composition/", build)}});
+        player.setInput(flatPicture({8, 6}, Pixel(128)));
+        player.send(events::Intensity{"grey", 0.7});
+        for (const double seconds : {0.0, 0.6, 1.7, 3.4}) player.runFrame(seconds);
+        requireFiniteState(player);
+    }
+}
+
 /// Gives the package each line of the text by way of `send`, with a frame after each.
 FuzzTarget linesTo(std::string package, std::function<void(Player&, const std::string& line)> send) {
     return [package = std::move(package), send = std::move(send)](Bytes bytes) {
@@ -80,6 +104,7 @@ const std::map<std::string, FuzzTarget>& fuzzTargets() {
         {"scenario", readScenario},
         {"events", playEvents},
         {"text", linesTo("curve_text_new", sendText)},
+        {"composition", playComposition},
         {"liquify", linesTo("liquefy", sendLiquify)},
         {"curves", linesTo("color_curve", sendCurves)},
     };

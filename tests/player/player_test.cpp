@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/rig.h"
+#include "trials/subject.h"
 #include "zelvo/zelvo.h"
 
 namespace zelvo::test {
@@ -42,6 +43,26 @@ TEST(Player, EventsBeforeThePictureWaitForItAndThreadsDoNotMatter) {
     EXPECT_TRUE(
         matches(other.get(), Rig("combination-all", colourfulPicture({32, 32})).set("brightness", 0.9).picture(), 0));
     EXPECT_TRUE(matches(here, brightened(0.2), 0));
+}
+
+TEST(Player, MovingTheLastSliderOfAChainDrawsOnlyTheLastPackageAndChangesNoPixel) {
+    const std::vector<std::string> chain{"ZV_Auto", "ZVMakeupLips", "fd_v6_all", "combination-all",
+                                         "black_white_level"};
+    std::vector<Picture> results;
+    for (const bool skip : {true, false}) {
+        cli::Playback playback({.skipUnchangedPasses = skip}, chain);
+        playback.player.setAnalysis(portrait().analysis);
+        playback.player.setInput(portrait().picture);
+        playback.play(cli::parseSteps(R"({"settle": true}, {"set": ["smooth", 0.6]}, {"set": ["ZVMakeupLips", 0.6]},
+            {"set": ["fd_eye", 0.9]}, {"set": ["brilliance", 0.5]}, {"set": ["white_level", 0.6]}, {"settle": true})"));
+        Session& session = sessionOf(playback.player);
+        session.finish();
+        const std::size_t drawsBefore = session.graphics().counts().draws;
+        playback.play(cli::parseSteps(R"({"set": ["white_level", 0.8]}, {"frames": 1})"));
+        results.push_back(playback.player.result());
+        EXPECT_EQ(session.graphics().counts().draws - drawsBefore == 1, skip);
+    }
+    EXPECT_TRUE(matches(results[0], results[1], 0));
 }
 
 TEST(Player, FollowsAChangeOfPictureSize) {
