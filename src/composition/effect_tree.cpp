@@ -1,7 +1,5 @@
 #include "composition/effect_tree.h"
 
-#include <ranges>
-
 #include "core/numbers.h"
 
 namespace zelvo {
@@ -52,9 +50,9 @@ TessoObjectExtension::~TessoObjectExtension() {
 TessoObjectExtension* TessoObjectExtension::searchSubTessoObjExt(std::string_view name) {
     if (entity().name == name) return this;
     // Of two children with one name the later counts, and one without a name hides its subtree.
-    for (const auto& child : children_ | std::views::reverse) {
-        if (child->entity().name.empty()) continue;
-        if (TessoObjectExtension* found = child->searchSubTessoObjExt(name)) return found;
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+        if ((*child)->entity().name.empty()) continue;
+        if (TessoObjectExtension* found = (*child)->searchSubTessoObjExt(name)) return found;
     }
     return nullptr;
 }

@@ -1,7 +1,5 @@
 #include "composition/params_setter.h"
 
-#include <ranges>
-
 #include "core/numbers.h"
 
 namespace zelvo {
@@ -15,8 +13,9 @@ bool isAttributeType(std::string_view type) {
 
 std::optional<AttributeRef> splitKeyframeName(std::string_view name) {
     std::vector<std::string> pieces;
-    for (const auto piece : name | std::views::split('#')) {
-        if (!piece.empty()) pieces.emplace_back(piece.begin(), piece.end());
+    for (std::size_t start = 0, end = 0; start < name.size(); start = end + 1) {
+        end = std::min(name.find('#', start), name.size());
+        if (end > start) pieces.emplace_back(name.substr(start, end - start));
     }
     if (pieces.size() != 3) return std::nullopt;
     return AttributeRef{pieces[0], pieces[1], pieces[2]};
@@ -124,7 +123,8 @@ Value TessoParamsSetter::withKeyframedAxes(std::string_view entity, std::string_
 }
 
 Value TessoParamsSetter::afterSliders(const AttributeRef& attribute, double time) const {
-    for (const auto& [slid, value] : afterSliderParams_ | std::views::reverse) {
+    for (auto result = afterSliderParams_.rbegin(); result != afterSliderParams_.rend(); ++result) {
+        const auto& [slid, value] = *result;
         if (slid->entity == attribute.entity && slid->key == attribute.key) return value;
     }
     return getCurrentDefaultParam(attribute.entity, attribute.key, time);

@@ -1,7 +1,5 @@
 #include "composition_effects/layer.h"
 
-#include <ranges>
-
 #include "composition/components.h"
 #include "composition_effects/shaders.h"
 #include "core/blend_modes.h"
@@ -167,7 +165,8 @@ TessoLayer& addLayer(SceneBuilder& scene, const EffectPlace& place) {
     auto& layer = addEffect<TessoLayer>(scene, place);
     const Camera& camera = addEffectCamera(scene, layer, "LayerCamera");
     SceneEntity* parent = &camera.entity();
-    for (const std::string_view prefix : LayerTransform::levelPrefixes | std::views::reverse) {
+    for (std::size_t level = LayerTransform::levelPrefixes.size(); level-- > 0;) {
+        const std::string_view prefix = LayerTransform::levelPrefixes[level];
         parent = &parent->addChild(std::string(prefix) + "father_trans").addChild(std::string(prefix) + "child_trans");
     }
     SceneEntity& tile = scene.seenBy(camera, "expand_tile");
