@@ -68,6 +68,16 @@ public:
         return timeFrames(run, {});
     }
 
+    /// With everything on and a finger moving across the face.
+    double paintingCopies(const Package& package, std::span<const TrialMove> moves) {
+        TrialRun run(package, benchmarkPortrait());
+        run.play(stepsOfFrame(moves, 0));
+        run.conclude();
+        run.play(cli::parseSteps(R"({"touch": [0, 0.48, 0.3]})"));
+        const TrialMove finger{.steps = R"({"touch": [4, $, 0.3]})", .max = 0.8};
+        return timeFrames(run, {&finger, 1});
+    }
+
     [[nodiscard]] double copySeconds() const { return typical(allCopies_); }
 
 private:
@@ -121,6 +131,10 @@ void report(Bench& bench, const Package& package) {
         const double copies = bench.copies(package, {&moves[i], 1});
         if (copies > one) dearest = moves[i].name;
         one = std::max(one, copies);
+    }
+    if (const double painting = package.trial.paints ? bench.paintingCopies(package, moves) : 0; painting > one) {
+        dearest = "(painting)";
+        one = painting;
     }
     const double all = moves.size() > 1 ? bench.copies(package, moves) : one;
     const double allTarget = package.trial.copiesWithAll.value_or(package.trial.copies);

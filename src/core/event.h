@@ -67,4 +67,11 @@ struct ManipulateEvent : Event {
         : Event{EventKind::Manipulate, {static_cast<int>(code), x, y}} {}
 };
 
+enum class TouchPhase { Began, Moved, Ended, Stationary };
+
+/// The same for an app that reports touches by their phase.
+struct TouchEvent : Event {
+    TouchEvent(TouchPhase phase, double x, double y) : Event{EventKind::Touch, {static_cast<int>(phase), x, y}} {}
+};
+
 }  // namespace zelvo

@@ -37,6 +37,8 @@ struct Trial {
     /// By tag: why the control's effect does not grow with its value.
     std::map<std::string, std::string> notGradual;
 
+    /// Whether the package is worked with a finger, so that a frame while painting is timed too.
+    bool paints = false;
     /// The speed target in copies, with one control moved and, if that differs, with all.
     double copies = 4;
     std::optional<double> copiesWithAll;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text.h"
+
 namespace zelvo {
 namespace {
 
@@ -58,7 +60,7 @@ void LoadedPackage::receive(const events::Exclusive& exclusive) {
 
 void LoadedPackage::receive(const events::Touch& touch) {
     handlers_->onManipulate(context_, touch.code, {touch.position.x, touch.position.y});
-    dispatch(ManipulateEvent(touch.code, touch.position.x, touch.position.y));
+    dispatch(ManipulateEvent(touch.code, widened(touch.position.x), widened(touch.position.y)));
 }
 
 void LoadedPackage::receive(const events::UserText& text) {

@@ -1,12 +1,11 @@
 #include "player/state_report.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "core/overloaded.h"
+#include "core/text.h"
 
 namespace zelvo {
 namespace {
@@ -18,12 +17,8 @@ Report reportOf(double real) {
     return std::isnan(real) ? "nan" : "inf";
 }
 
-/// By way of its shortest text, so that 0.3F reads 0.3 and not 0.30000001192092896.
 Report reportOf(float real) {
-    std::array<char, 32> text{};
-    double widened = real;
-    std::from_chars(text.data(), std::to_chars(text.data(), text.data() + text.size(), real).ptr, widened);
-    return reportOf(widened);
+    return reportOf(widened(real));
 }
 
 Report listOf(std::span<const float> reals) {
@@ -82,8 +77,6 @@ void addUnique(Report& parent, const std::string& name, Report entry) {
 
 void addEntities(Report& package, const SceneEntity& parent, const std::string& parentPath) {
     for (const auto& entity : parent.children()) {
-        // Brush strokes are entities without a name, and there may be thousands.
-        if (entity->name.empty() && entity->children().empty()) continue;
         const std::string path = parentPath + "/" + entity->name;
         ValueMap state{{"@visible", entity->visible}};
         for (const auto& component : entity->components()) component->describe(state);

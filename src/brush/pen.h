@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "brush/canvas/brush_canvas.h"
+#include "core/package.h"
+
+// What the pens have in common: their canvas, their parameter table, their tags and their trial.
+namespace zelvo {
+
+/// Attaches a layer, brush settings and a canvas, named `role` followed by "_layer", "_config" and "_brush".
+BrushCanvas& attachCanvas(SceneEntity& entity, StrokeScriptFactory script, const std::string& role = {});
+
+/// An entity with such a canvas, switched off, and the parameter table "_params": the keys of every pen, and `own`.
+BrushCanvas& addPen(SceneBuilder& scene, std::string name, StrokeScriptFactory script, const ValueMap& own,
+                    const std::string& role = {});
+
+/// A camera that draws nothing itself, so that its target keeps what its listeners have drawn.
+Camera& addCompositeCamera(SceneBuilder& scene, std::string name);
+
+/// Canvas pixels per picture pixel: a half for a picture large enough not to show it.
+double viewportScaleFor(Size picture);
+Size scaledUp(Size picture, double scale);
+
+/// Narrows the scene's events to touches and the app's own control changes.
+void acceptPenEvents(EffectScene& scene);
+
+/// What follows `prefix` and "#" in a tag; empty if the tag is of another form.
+std::string_view penKeyOf(std::string_view tag, std::string_view prefix);
+
+/// A clear of the layer's texture that leaves the canvas's history alone.
+void recordLayerClear(CommandBuffer& commands, const BrushLayer& layer);
+
+/// Four entries of a table, such as "colorR" to "colorA".
+glm::vec4 highlightColourOf(const ValueMap& table);
+/// Gives the brush the table's "brush_color_r" to "brush_color_a".
+void applyBrushColour(const ValueMap& table, Material& brush);
+
+/// Lists the controls of a pen, whose tags are a prefix, "#" and a key.
+class PenControls {
+public:
+    /// Starts with the switch, the brush's size, hardness and mode, and undo, redo and clear.
+    PenControls(std::string prefix, const std::string& pen);
+
+    PenControls& strength(const std::string& key, std::string summary);
+    PenControls& option(const std::string& key, std::string summary, double max = 1);
+    /// "colorR" to "colorA", and "SkipRender".
+    PenControls& highlight();
+    /// "brush_color_r" to "brush_color_a".
+    PenControls& brushColour(const std::string& of);
+    PenControls& canvasReset();
+
+    std::vector<Control> list;
+
+private:
+    std::string prefix_;
+};
+
+/// Scenario steps: a control change, and a stroke across the sample portrait's face at a height.
+std::string setStep(const std::string& tag, double value);
+std::string strokeSteps(double y = 0.42);
+
+}  // namespace zelvo
