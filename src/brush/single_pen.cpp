@@ -10,6 +10,7 @@ namespace zelvo {
 namespace {
 
 constexpr const char* cameraEntity = "command_cam_entity";
+constexpr std::array<std::string_view, 4> commandKeys{"brush_undo", "brush_redo", "brush_clear", "canvas_reset"};
 constexpr glm::dvec2 canvasCentre(0);
 const glm::mat4 model(1);
 
@@ -51,18 +52,13 @@ void SinglePen::onEvent(const Event& event) {
 }
 
 void SinglePen::onComposerEvent(const ControlChange& change) {
-    using Entry = std::pair<std::string_view, Command>;
-    constexpr std::array<Entry, 4> commandKeys{{{"brush_undo", Command::Undo},
-                                                {"brush_redo", Command::Redo},
-                                                {"brush_clear", Command::Clear},
-                                                {"canvas_reset", Command::Reset}}};
     const std::string_view key = penKeyOf(change.tag, names_.prefix);
     if (change.tag == names_.prefix) {
         canvas_->enabled = switchedOn(change.value);
         table_->set("brush_enable", canvas_->enabled);
         table_->set("is_dirty", true);
-    } else if (const auto* command = std::ranges::find(commandKeys, key, &Entry::first); command != commandKeys.end()) {
-        commands_.push_back(command->second);
+    } else if (std::ranges::count(commandKeys, key) > 0) {
+        commands_.emplace_back(key);
     } else if (table_->has(key)) {
         table_->set(key, change.value);
         table_->set("is_dirty", true);
@@ -108,12 +104,8 @@ void SinglePen::onUpdate(double /*seconds*/) {
     }
     applyIfDirty();
     if (commands_.empty()) return;
-    switch (commands_.front()) {
-        case Command::Undo: canvas_->undo(); break;
-        case Command::Redo: canvas_->redo(); break;
-        case Command::Clear: canvas_->clear(); break;
-        case Command::Reset: resetCanvas(); break;
-    }
+    if (commands_.front() == "canvas_reset") resetCanvas();
+    canvas_->command(commands_.front());
     commands_.pop_front();
 }
 

@@ -45,8 +45,6 @@ protected:
     [[nodiscard]] Material& brush() const { return *canvas_->settings().material; }
 
 private:
-    enum class Command { Undo, Redo, Clear, Reset };
-
     void applyIfDirty();
     void onTouchEvent(const PenTouch& touch);
     void addPoint(glm::dvec2 point, bool begin, bool end);
@@ -61,7 +59,7 @@ private:
     MeshPtr blendMesh_;
     CommandBufferPtr commandBuffer_ = std::make_shared<CommandBuffer>();
     double viewportScale_ = 0.5;
-    std::deque<Command> commands_;
+    std::deque<std::string> commands_;
     StrokePtr stroke_;
     bool resetting_ = false;
 };

@@ -37,6 +37,12 @@ StrokePtr BrushCanvas::addStroke() {
     return stroke;
 }
 
+void BrushCanvas::command(std::string_view key) {
+    if (key == "brush_undo") undo();
+    if (key == "brush_redo") redo();
+    if (key == "brush_clear") clear();
+}
+
 void BrushCanvas::finishOpenStroke() {
     if (jobs_.empty() || !jobs_.back().stroke) return;
     jobs_.back().stroke->finish();

@@ -57,6 +57,8 @@ public:
     void redo() { request({Job::Redo}); }
     /// Empties the layer and the history.
     void clear() { request({Job::Clear}); }
+    /// One of these three by the key that apps know it under, such as "brush_undo". Any other key does nothing.
+    void command(std::string_view key);
     void finishOpenStroke();
 
     /// Whether nothing is left to do and no stroke is open.
