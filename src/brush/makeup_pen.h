@@ -10,7 +10,7 @@ class makeup_pen final : public MultiPen {
 public:
     static constexpr const char* blurEntity = "TessoGaussianBlur";
 
-    makeup_pen() : MultiPen("ZVMakeup", {"brush_undo", "brush_redo", "brush_clear"}) {}
+    makeup_pen() : MultiPen("ZVMakeup", std::span(penCommandKeys).first(3)) {}
 
     void onUpdate(double seconds) override;
 

@@ -33,8 +33,8 @@ protected:
     };
 
     /// A tag is the prefix, a pen's name and perhaps "#" and a key. Waiting commands run in the order of their keys.
-    MultiPen(std::string prefix, std::vector<std::string_view> commandKeys)
-        : prefix_(std::move(prefix)), commandKeys_(std::move(commandKeys)) {}
+    MultiPen(std::string prefix, std::span<const std::string_view> commandKeys)
+        : prefix_(std::move(prefix)), commandKeys_(commandKeys) {}
 
     /// At start, once the canvases have their size.
     virtual void prepare() = 0;
@@ -62,6 +62,9 @@ protected:
     static void runCommand(Pen& pen, std::string_view key);
     void recordBlend(CommandBuffer& commands, const TexturePtr& target, std::size_t pass = 0) const;
 
+    /// Leaves the pens inert, for a scene that lacks something.
+    void stop() { camera_ = nullptr; }
+
     [[nodiscard]] Material& blend() const { return *blendMaterial_; }
     [[nodiscard]] Camera& camera() const { return *camera_; }
 
@@ -73,7 +76,7 @@ private:
     void handleStrokeAdd(Pen& pen, const PenTouch& touch);
 
     std::string prefix_;
-    std::vector<std::string_view> commandKeys_;
+    std::span<const std::string_view> commandKeys_;
     std::map<std::string, Pen, std::less<>> pens_;
     Camera* camera_ = nullptr;
     MaterialPtr blendMaterial_;

@@ -13,23 +13,8 @@ namespace {
 constexpr double viewportMinSize = 1000;
 constexpr double largestBrushPixels = 1000;
 
-struct ColourChannel {
-    const char* name;
-    const char* highlightKey;
-    const char* brushKey;
-};
-
-constexpr std::array<ColourChannel, 4> colourChannels{{
-    {"Red", "colorR", "brush_color_r"},
-    {"Green", "colorG", "brush_color_g"},
-    {"Blue", "colorB", "brush_color_b"},
-    {"Opacity", "colorA", "brush_color_a"},
-}};
-
-glm::vec4 colourOf(const ValueMap& table, const char* ColourChannel::*key) {
-    glm::vec4 colour;
-    for (int i = 0; const ColourChannel& channel : colourChannels)
-        colour[i++] = toFiniteFloat(table.real(channel.*key));
+glm::vec4 colourOf(const ValueMap& table, std::string_view ColourChannel::*key, glm::vec4 colour = {}) {
+    for (int i = 0; i < 4; ++i) colour[i] = toFiniteFloat(table.real(colourChannels[i].*key, colour[i]));
     return colour;
 }
 
@@ -77,7 +62,7 @@ double viewportScaleFor(Size picture) {
 }
 
 Size scaledUp(Size picture, double scale) {
-    const auto side = [&](int pixels) { return std::max(floorToInt(std::ceil(pixels * scale)), 1); };
+    const auto side = [&](int pixels) { return std::max(ceilToInt(pixels * scale), 1); };
     return {side(picture.width), side(picture.height)};
 }
 
@@ -98,8 +83,8 @@ void recordLayerClear(CommandBuffer& commands, const BrushLayer& layer) {
     commands.clear();
 }
 
-glm::vec4 highlightColourOf(const ValueMap& table) {
-    return colourOf(table, &ColourChannel::highlightKey);
+glm::vec4 highlightColourOf(const ValueMap& table, glm::vec4 fallback) {
+    return colourOf(table, &ColourChannel::highlightKey, fallback);
 }
 
 void applyBrushColour(const ValueMap& table, Material& brush) {
@@ -107,30 +92,41 @@ void applyBrushColour(const ValueMap& table, Material& brush) {
     brush.set("colorA", table.real("brush_color_a"));
 }
 
-PenControls::PenControls(std::string prefix, const std::string& pen) : prefix_(std::move(prefix)) {
-    list.push_back(setting(prefix_, "Above 0.5, touches paint with " + pen, {.channel = Channel::Application}));
-    option("brush_size", "Diameter of the brush, in pixels of the picture", largestBrushPixels);
-    option("brush_hardness", "Edge of the brush, from soft to hard");
-    option("brush_mode", "0 paints, 1 erases");
-    option("brush_undo", "Takes back the last stroke");
-    option("brush_redo", "Brings back the stroke that was last taken back");
-    option("brush_clear", "Empties the canvas and its history");
+PenControls::PenControls(const std::string& prefix, const std::string& pen)
+    : prefix_(prefix + "#"), channel_(Channel::Application) {
+    list.push_back(setting(prefix, "Above 0.5, touches paint with " + pen, {.channel = channel_}));
+    size().option("brush_hardness", "Edge of the brush, from soft to hard").option("brush_mode", "0 paints, 1 erases");
+    history();
 }
 
-PenControls& PenControls::strength(const std::string& key, std::string summary) {
-    list.push_back(slider(prefix_ + "#" + key, std::move(summary), {.channel = Channel::Application}));
+PenControls& PenControls::strength(std::string_view key, std::string summary) {
+    list.push_back(slider(prefix_ + std::string(key), std::move(summary), {.channel = channel_}));
     return *this;
 }
 
-PenControls& PenControls::option(const std::string& key, std::string summary, double max) {
-    list.push_back(setting(prefix_ + "#" + key, std::move(summary), {.max = max, .channel = Channel::Application}));
+PenControls& PenControls::option(std::string_view key, std::string summary, double max) {
+    list.push_back(setting(prefix_ + std::string(key), std::move(summary), {.max = max, .channel = channel_}));
     return *this;
+}
+
+PenControls& PenControls::size() {
+    return option("brush_size", "Diameter of the brush, in pixels of the picture", largestBrushPixels);
+}
+
+PenControls& PenControls::history() {
+    return option("brush_undo", "Takes back the last stroke")
+        .option("brush_redo", "Brings back the stroke that was last taken back")
+        .option("brush_clear", "Empties the canvas and its history");
 }
 
 PenControls& PenControls::highlight() {
     for (const ColourChannel& channel : colourChannels) {
         option(channel.highlightKey, std::string(channel.name) + " of the highlight that shows the painted area");
     }
+    return *this;
+}
+
+PenControls& PenControls::skipRender() {
     return option("SkipRender", "Above 0, shows the picture without the paint");
 }
 

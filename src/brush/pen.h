@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,23 @@
 
 // What the pens have in common: their canvas, their parameter table, their tags and their trial.
 namespace zelvo {
+
+/// In the order in which they run, where several wait as flags.
+inline constexpr std::array<std::string_view, 4> penCommandKeys{"brush_undo", "brush_redo", "brush_clear",
+                                                                "canvas_reset"};
+
+struct ColourChannel {
+    const char* name;
+    std::string_view highlightKey;
+    std::string_view brushKey;
+};
+
+inline constexpr std::array<ColourChannel, 4> colourChannels{{
+    {"Red", "colorR", "brush_color_r"},
+    {"Green", "colorG", "brush_color_g"},
+    {"Blue", "colorB", "brush_color_b"},
+    {"Opacity", "colorA", "brush_color_a"},
+}};
 
 /// Attaches a layer, brush settings and a canvas, named `role` followed by "_layer", "_config" and "_brush".
 BrushCanvas& attachCanvas(SceneEntity& entity, StrokeScriptFactory script, const std::string& role = {});
@@ -32,21 +50,27 @@ std::string_view penKeyOf(std::string_view tag, std::string_view prefix);
 /// A clear of the layer's texture that leaves the canvas's history alone.
 void recordLayerClear(CommandBuffer& commands, const BrushLayer& layer);
 
-/// Four entries of a table, such as "colorR" to "colorA".
-glm::vec4 highlightColourOf(const ValueMap& table);
+/// The table's "colorR" to "colorA".
+glm::vec4 highlightColourOf(const ValueMap& table, glm::vec4 fallback = {});
 /// Gives the brush the table's "brush_color_r" to "brush_color_a".
 void applyBrushColour(const ValueMap& table, Material& brush);
 
-/// Lists the controls of a pen, whose tags are a prefix, "#" and a key.
+/// Lists the controls of a pen.
 class PenControls {
 public:
-    /// Starts with the switch, the brush's size, hardness and mode, and undo, redo and clear.
-    PenControls(std::string prefix, const std::string& pen);
+    /// Empty, for tags that are plain keys.
+    PenControls() = default;
+    /// For tags that are a prefix, "#" and a key. Starts with the switch, size, hardness, mode and history.
+    PenControls(const std::string& prefix, const std::string& pen);
 
-    PenControls& strength(const std::string& key, std::string summary);
-    PenControls& option(const std::string& key, std::string summary, double max = 1);
-    /// "colorR" to "colorA", and "SkipRender".
+    PenControls& strength(std::string_view key, std::string summary);
+    PenControls& option(std::string_view key, std::string summary, double max = 1);
+    PenControls& size();
+    /// Undo, redo and clear.
+    PenControls& history();
+    /// "colorR" to "colorA".
     PenControls& highlight();
+    PenControls& skipRender();
     /// "brush_color_r" to "brush_color_a".
     PenControls& brushColour(const std::string& of);
     PenControls& canvasReset();
@@ -55,6 +79,7 @@ public:
 
 private:
     std::string prefix_;
+    Channel channel_ = Channel::Composer;
 };
 
 /// Scenario steps: a control change, and a stroke across the sample portrait's face at a height.

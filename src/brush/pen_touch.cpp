@@ -1,5 +1,7 @@
 #include "brush/pen_touch.h"
 
+#include <array>
+
 namespace zelvo {
 namespace {
 
@@ -31,6 +33,15 @@ std::optional<PenTouch> readTouch(const Event& event) {
     const int code = event.argument(0).valueOr(-1);
     return PenTouch{event.kind == EventKind::Touch ? phaseOf(TouchPhase{code}) : phaseOf(events::TouchCode{code}),
                     {event.argument(1).number().value_or(0), event.argument(2).number().value_or(0)}};
+}
+
+std::vector<PenTouch> touchesAllOver() {
+    constexpr std::array places{0.0, 0.25, 0.5, 0.75, 1.0};
+    std::vector<PenTouch> touches;
+    for (const double y : places) {
+        for (const double x : places) touches.push_back({touches.empty() ? Begin : Move, {x, y}});
+    }
+    return touches;
 }
 
 }  // namespace zelvo

@@ -21,4 +21,7 @@ struct PenTouch {
 /// Nothing for an event of another kind.
 std::optional<PenTouch> readTouch(const Event& event);
 
+/// A stroke, still without its end, over a grid of five by five that spans the picture.
+std::vector<PenTouch> touchesAllOver();
+
 }  // namespace zelvo

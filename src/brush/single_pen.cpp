@@ -1,7 +1,6 @@
 #include "brush/single_pen.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "core/numbers.h"
@@ -10,7 +9,6 @@ namespace zelvo {
 namespace {
 
 constexpr const char* cameraEntity = "command_cam_entity";
-constexpr std::array<std::string_view, 4> commandKeys{"brush_undo", "brush_redo", "brush_clear", "canvas_reset"};
 constexpr glm::dvec2 canvasCentre(0);
 const glm::mat4 model(1);
 
@@ -57,7 +55,7 @@ void SinglePen::onComposerEvent(const ControlChange& change) {
         canvas_->enabled = switchedOn(change.value);
         table_->set("brush_enable", canvas_->enabled);
         table_->set("is_dirty", true);
-    } else if (std::ranges::count(commandKeys, key) > 0) {
+    } else if (std::ranges::count(penCommandKeys, key) > 0) {
         commands_.emplace_back(key);
     } else if (table_->has(key)) {
         table_->set(key, change.value);

@@ -17,7 +17,7 @@ void stroke_vek::onStrokeStart(StrokeRenderer& stroke, BrushCanvas& canvas) {
     if (options_.logsStart) log(LogLevel::Info, "onStrokeStart()");
     if (options_.setsStrokeSize) renderMaterial()->set("strokeSize", canvas.settings().diameter());
     targetCache_ = makeRenderTexture(stroke.resolution);
-    outputTex_ = makeRenderTexture(stroke.resolution);
+    outputTex_ = makeRenderTexture(stroke.resolution, PixelFormat::Grey8);
 }
 
 void stroke_vek::onStrokeUpdate() {

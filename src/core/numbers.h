@@ -29,6 +29,10 @@ inline int floorToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp(std::floor(value), lowest, highest));
 }
 
+inline int ceilToInt(double value) {
+    return floorToInt(std::ceil(value));
+}
+
 inline int roundToInt(double value) {
     return floorToInt(value + 0.5);
 }

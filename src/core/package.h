@@ -81,6 +81,8 @@ struct Package {
     HandlersFactory handlers;
     /// Whether it needs the host's font.
     bool drawsText = false;
+    /// Whether the package edits cumulatively, with the app feeding its output back: see engine/inner_loop.h.
+    bool innerLoop = false;
     Trial trial;
 };
 

@@ -20,6 +20,7 @@ LoadedPackage::LoadedPackage(Package declaration, Host& host)
     for (const FeatureFactory& make : declaration_.features) {
         context_.addFeature(make(services(), declaration_.analysis.needs));
     }
+    if (declaration_.innerLoop) innerLoop_.emplace(context_);
 }
 
 void LoadedPackage::start() {
@@ -68,7 +69,9 @@ void LoadedPackage::receive(const events::UserText& text) {
 }
 
 void LoadedPackage::receive(const events::UserTexture& texture) {
-    services().exchange.userTextures.set(texture.key, makeTexture(std::make_shared<AlgorithmImage>(texture.picture)));
+    const TexturePtr given = makeTexture(std::make_shared<AlgorithmImage>(texture.picture));
+    services().exchange.userTextures.set(texture.key, given);
+    setProperty(texture.key, given);
 }
 
 void LoadedPackage::receive(const events::CacheText& cache) {
@@ -83,8 +86,7 @@ void LoadedPackage::receive(const events::EditPoints& points) {
 }
 
 void LoadedPackage::receive(const events::Property& property) {
-    const Value value = Value::fromDatum(property.value);
-    for (const auto& feature : context_.features()) feature->scene().scriptRunner().setProperty(property.name, value);
+    setProperty(property.name, Value::fromDatum(property.value));
 }
 
 void LoadedPackage::receive(const events::RecordVideo& record) {
@@ -94,6 +96,10 @@ void LoadedPackage::receive(const events::RecordVideo& record) {
 void LoadedPackage::dispatch(const Event& event) {
     // Features that are switched off hear it too, or they would come back with old values.
     for (const auto& feature : context_.features()) feature->scene().scriptRunner().dispatch(event);
+}
+
+void LoadedPackage::setProperty(std::string_view name, const Value& value) {
+    for (const auto& feature : context_.features()) feature->scene().scriptRunner().setProperty(name, value);
 }
 
 AlgorithmRequirement LoadedPackage::requirement() const {
@@ -135,7 +141,13 @@ void LoadedPackage::beforeRender() {
     handlers_->onBeforeRender(context_);
 }
 
-TexturePtr LoadedPackage::render(TexturePtr picture, Painter& painter) {
+TexturePtr LoadedPackage::render(const TexturePtr& picture, Painter& painter) {
+    if (!innerLoop_) return renderFeatures(picture, painter);
+    renderFeatures(innerLoop_->enter(picture, painter), painter);
+    return innerLoop_->leave(picture, busy(), painter);
+}
+
+TexturePtr LoadedPackage::renderFeatures(TexturePtr picture, Painter& painter) {
     for (const auto& feature : context_.features()) {
         EffectScene& scene = feature->scene();
         if (feature->enabled()) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/package.h"
+#include "engine/inner_loop.h"
 #include "engine/scene_walk.h"
 
 namespace zelvo {
@@ -33,7 +34,7 @@ public:
     void update(double seconds);
     void beforeRender();
     /// Returns the texture that holds the package's result.
-    TexturePtr render(TexturePtr picture, Painter& painter);
+    TexturePtr render(const TexturePtr& picture, Painter& painter);
 
     [[nodiscard]] bool busy() const;
 
@@ -51,10 +52,13 @@ private:
     void receive(const events::RecordVideo& record);
 
     void dispatch(const Event& event);
+    void setProperty(std::string_view name, const Value& value);
+    TexturePtr renderFeatures(TexturePtr picture, Painter& painter);
 
     Package declaration_;
     HostContext context_;
     std::unique_ptr<HostEventHandlers> handlers_;
+    std::optional<InnerLoop> innerLoop_;
     SceneWalk walk_;
 };
 

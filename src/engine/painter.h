@@ -13,6 +13,8 @@ public:
     virtual void copy(const TexturePtr& /*source*/, const TexturePtr& /*target*/) {}
     /// Takes the values, textures and mesh as they are now. `globals` fills in for textures that the draw lacks.
     virtual void draw(const command::Draw& /*draw*/, const TexturePtr& /*target*/, const ValueMap& /*globals*/) {}
+    /// Whether the two are known to hold the same pixels, because they were made in the same way.
+    virtual bool holdSame(const TexturePtr& /*a*/, const TexturePtr& /*b*/) { return true; }
 };
 
 }  // namespace zelvo

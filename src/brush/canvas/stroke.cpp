@@ -25,9 +25,7 @@ BrushBounds StrokeRenderer::incrementBounds() const {
 
 void StrokeRenderer::keepBrush() {
     keptDiameter_ = settings_.diameter();
-    for (const char* property : {"hardness", "brushMode", "colorRGB", "colorA"}) {
-        keptValues_.set(property, settings_.material->get(property));
-    }
+    keptValues_ = *settings_.material;
 }
 
 PropertyBlockPtr StrokeRenderer::brushValues(const ValueMap& values) const {

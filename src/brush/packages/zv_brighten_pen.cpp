@@ -20,6 +20,7 @@ Package zv_brighten_pen() {
     controls.strength("brighten_intensity", "How much the painted area is brightened; starts at 0.6")
         .canvasReset()
         .highlight()
+        .skipRender()
         .option("cache_reset", "Above 0.5, tells the pen that the picture has changed");
     controls.list.push_back(setting("ZV_BlurEnable", "The same as cache_reset", {.channel = Channel::Application}));
     return {

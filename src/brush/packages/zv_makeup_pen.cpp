@@ -28,11 +28,13 @@ constexpr double softSkinSigma = 0.006;
 constexpr Size glitterTileSize{512, 512};
 
 ValueMap parametersOf(const MakeupPen& pen) {
-    ValueMap parameters{{"makeup_intensity", 0.7},       {"brush_color_r", pen.colour.r}, {"brush_color_g", pen.colour.g},
-                        {"brush_color_b", pen.colour.b}, {"brush_color_a", 1.0},          {"brush_undo", false},
+    ValueMap parameters{{"makeup_intensity", 0.7},       {"brush_color_r", pen.colour.r},
+                        {"brush_color_g", pen.colour.g}, {"brush_color_b", pen.colour.b},
+                        {"brush_color_a", 1.0},          {"brush_undo", false},
                         {"brush_redo", false},           {"brush_clear", false}};
     if (pen.name == std::string_view("GlitterPen")) parameters.set("texture_density", 0.5);
-    if (pen.name == std::string_view("GlossPen")) parameters.setAll({{"blur_level", startBlurLevel}, {"blurCount", 0.0}});
+    if (pen.name == std::string_view("GlossPen"))
+        parameters.setAll({{"blur_level", startBlurLevel}, {"blurCount", 0.0}});
     return parameters;
 }
 
@@ -47,9 +49,11 @@ void buildScene(SceneBuilder& scene) {
     scene.pass("GlitterTile", shaders::glitterTile, {}, {.target = glitter, .clear = true});
 
     const Camera& camera = addMultiPenCamera(
-        scene, makeMaterial(shaders::makeupPen, {{"uBlurTexture", blurred}, {"uSoftTexture", soft}, {"uGlitterTile", glitter}}));
+        scene, makeMaterial(shaders::makeupPen,
+                            {{"uBlurTexture", blurred}, {"uSoftTexture", soft}, {"uGlitterTile", glitter}}));
     for (const MakeupPen& pen : pens) {
-        BrushCanvas& canvas = addPen(scene, pen.name, strokeScript({.logTag = "MakeupPen"}), parametersOf(pen), pen.role);
+        BrushCanvas& canvas =
+            addPen(scene, pen.name, strokeScript({.logTag = "MakeupPen"}), parametersOf(pen), pen.role);
         scene.seenBy(camera, pen.name + std::string("Indicator")).attachComponent<StrokeIndicatorRenderer>(canvas);
     }
     scene.system<makeup_pen>();
@@ -70,7 +74,8 @@ Package zv_makeup_pen() {
         PenControls controls(prefix, paint);
         controls.strength("makeup_intensity", "Strength of the " + paint + "; starts at 0.7")
             .brushColour("the " + paint)
-            .highlight();
+            .highlight()
+            .skipRender();
         const ValueMap own = parametersOf(pen);
         if (own.has("texture_density")) controls.option("texture_density", "How close the flakes lie");
         if (own.has("blur_level")) controls.option("blur_level", "Width of the shine; starts at 30", 100);

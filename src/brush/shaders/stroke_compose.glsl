@@ -1,6 +1,7 @@
 // The layer as it was before the stroke, with the stroke painted over it or erased from it.
 
 constant(0, 2) int brushMode;  // Paint, erase, reset.
+constant(0, 1) int marksOnly;  // 1: the layer only says where the stroke is, and its reader goes by the mode.
 constant(0, 1) int maskMode;   // 1: the stroke's texture is a grey matte of any size, with its edge at the threshold.
 uniform float threshold;
 uniform vec3 colorRGB;
@@ -11,9 +12,10 @@ uniform sampler2D strokeTexture;
 void main() {
     const float edgeSoftness = 0.3;
     float coverage = maskMode == 0
-        ? pixelOf(strokeTexture).a
+        ? pixelOf(strokeTexture).r
         : smoothstep(threshold - edgeSoftness, threshold + edgeSoftness, texture(strokeTexture, uv).r);
-    vec4 paint = brushMode == 0 ? vec4(clamp(colorRGB, 0.0, 1.0), 1.0) : vec4(0.0);
-    float opacity = brushMode == 0 ? clamp(colorA, 0.0, 1.0) : 1.0;
+    bool paints = brushMode == 0 || marksOnly == 1;
+    vec4 paint = paints ? vec4(clamp(colorRGB, 0.0, 1.0), 1.0) : vec4(0.0);
+    float opacity = paints ? clamp(colorA, 0.0, 1.0) : 1.0;
     fragColor = mix(pixelOf(layerTexture), paint, coverage * opacity);
 }

@@ -36,6 +36,9 @@ struct HostExchange {
     /// By the absolute path of a feature.
     std::map<std::string, AlgorithmRequirement, std::less<>> featureAlgorithms;
     std::optional<InnerLoopRefresh> pendingRefresh;
+    /// Set by the package while its inner-loop output shows what must not be kept, such as half a stroke. A refresh
+    /// waits for it to clear.
+    bool outputProvisional = false;
 };
 
 /// What one loaded package can ask of the app.

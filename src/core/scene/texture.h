@@ -39,7 +39,9 @@ public:
     /// Takes the image's size, format and pixels. Uploading the same image again costs nothing.
     void uploadImage(ImagePtr image);
     [[nodiscard]] const ImagePtr& image() const { return image_; }
-    /// Grows whenever an upload or a resize replaces the pixels.
+    /// Makes a render texture transparent black again.
+    void discard() { ++revision_; }
+    /// Grows whenever an upload, a resize or a discard replaces the pixels.
     [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
 private:

@@ -112,6 +112,10 @@ public:
         resources_->ledger.add(target, std::move(noted), covers);
     }
 
+    bool holdSame(const TexturePtr& a, const TexturePtr& b) override {
+        return resources_->ledger.current(a)->stamp == resources_->ledger.current(b)->stamp;
+    }
+
     void endFrame() override {
         resources_->ledger.endFrame(resources_->maker);
         std::erase_if(resources_->meshes, [](const auto& item) { return item.second.mesh.expired(); });

@@ -1,0 +1,54 @@
+#include "brush/restoration/companions.h"
+#include "brush/restoration/retouch_brush_system.h"
+#include "brush/shaders.h"
+
+namespace zelvo::packages {
+namespace {
+
+void buildScene(SceneBuilder& scene) {
+    const restoration::DownsampleThresholds thresholds;
+    KeyValueTable& table =
+        inner_loop::addTable(scene, {{"downsampleTex", makeTexture()},
+                                     {"algorithmCropMaterial", makeMaterial(shaders::restorationCrop)},
+                                     {"previewMesh", makeFullScreenQuad()},
+                                     {"downsampleThreshold", thresholds.picture},
+                                     {"faceDownsampleThreshold", thresholds.face},
+                                     {"brush_undo", false},
+                                     {"brush_redo", false},
+                                     {"canvas_reset", 0.0}});
+    table.name = "restoration_pen_history_textures";
+    table.set("previewMaterial", makeMaterial(shaders::restorationPreview, {{"inputTexture", table.get("inputTex")}}));
+    scene.camera("DownsampleCamera", {.source = table.texture("inputTex"), .target = table.texture("downsampleTex")});
+    addCompositeCamera(scene, "FilterCamera").name = "FilterCamera_camera";
+
+    const stroke_vek::Options logging{.logTag = "[ZV_SkinRestorationPen][Brush2D]", .logsStart = false};
+    attachCanvas(scene.entity("RestorationPen"), strokeScript<restoration::stroke_vek>(logging), "restoration_pen")
+        .oneStrokePerFrame = true;
+    scene.system<restoration::RetouchBrushSystem>();
+    scene.system<restoration::SnapLRControllerSystem>();
+}
+
+}  // namespace
+
+Package manual_acne_v2() {
+    const std::string tag(restoration::protocolPrefix);
+    return {
+        .name = "manual_acne_v2",
+        .summary =
+            "Brush that removes a spot when the finger lifts; it starts switched on, and commands need a value of 1",
+        .controls =
+            PenControls(tag, "the brush").canvasReset().brushColour("the highlight on a stroke in progress").list,
+        .analysis = {.needs = {.faces = true},
+                     .nodes = {{std::string(restoration::nodeName), "spot_restoration"}},
+                     .graphIdentifier = std::string(restoration::graphName)},
+        .features = {sceneFeature("SkinRestoration/", buildScene)},
+        .handlers = handlers<restoration::RefreshRequests>(),
+        .innerLoop = true,
+        .trial = {.before = setStep(tag + "#brush_size", 20) + "," + strokeSteps(),
+                  .noNeutral = "it has no strength: the stroke is the edit",
+                  .paints = true,
+                  .copies = 5},
+    };
+}
+
+}  // namespace zelvo::packages

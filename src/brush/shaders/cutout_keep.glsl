@@ -1,0 +1,5 @@
+uniform sampler2D mask;
+
+void main() {
+    fragColor = pixelOf(_MainTex) * vec4(1.0, 1.0, 1.0, texture(mask, uv).a);
+}
