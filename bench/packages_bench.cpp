@@ -6,6 +6,7 @@
 
 #include "chosen_packages.h"
 #include "core/shaders.h"
+#include "core/text.h"
 #include "player/session.h"
 #include "stopwatch.h"
 #include "trials/trial_run.h"
@@ -48,6 +49,13 @@ std::vector<cli::Step> stepsOfFrame(std::span<const TrialMove> moves, int frame)
     return steps;
 }
 
+std::vector<cli::Step> stepsOfFinger(int frame) {
+    const double angle = 0.4 * frame;
+    return cli::parseSteps(std::string(R"({"touch": [)") + (frame == 0 ? "0," : "4,") +
+                           fixedText(0.52 + 0.04 * std::cos(angle), 4) + "," +
+                           fixedText(0.5 + 0.07 * std::sin(angle), 4) + "]}");
+}
+
 class Bench {
 public:
     explicit Bench(CopyPass& copy) : copy_(copy) {}
@@ -57,7 +65,7 @@ public:
         TrialRun run(package, benchmarkPortrait());
         run.play(stepsOfFrame(moves, 0));
         run.conclude();
-        return timeFrames(run, moves);
+        return timeFrames(run, [&](int frame) { return stepsOfFrame(moves, frame); });
     }
 
     /// With everything on and nothing changing.
@@ -65,27 +73,26 @@ public:
         TrialRun run(package, benchmarkPortrait());
         run.play(stepsOfFrame(moves, 0));
         run.conclude();
-        return timeFrames(run, {});
+        return timeFrames(run, [](int) { return std::vector<cli::Step>(); });
     }
 
-    /// With everything on and a finger moving across the face.
+    /// With everything on and a finger circling on the face.
     double paintingCopies(const Package& package, std::span<const TrialMove> moves) {
         TrialRun run(package, benchmarkPortrait());
         run.play(stepsOfFrame(moves, 0));
         run.conclude();
-        run.play(cli::parseSteps(R"({"touch": [0, 0.48, 0.3]})"));
-        const TrialMove finger{.steps = R"({"touch": [4, $, 0.3]})", .max = 0.8};
-        return timeFrames(run, {&finger, 1});
+        run.play(stepsOfFinger(0));
+        return timeFrames(run, stepsOfFinger);
     }
 
     [[nodiscard]] double copySeconds() const { return typical(allCopies_); }
 
 private:
-    double timeFrames(TrialRun& run, std::span<const TrialMove> moves) {
+    double timeFrames(TrialRun& run, const std::function<std::vector<cli::Step>(int frame)>& stepsAt) {
         std::vector<double> frames;
         std::vector<double> copies;
         for (int frame = 1; frame <= warmUpFrames + timedFrames; ++frame) {
-            const std::vector<cli::Step> steps = stepsOfFrame(moves, frame);
+            const std::vector<cli::Step> steps = stepsAt(frame);
             const double seconds = secondsFor([&] {
                 run.play(steps);
                 drawFrame(run.player);

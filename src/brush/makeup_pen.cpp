@@ -96,14 +96,16 @@ void makeup_pen::apply(Pen& pen) {
 }
 
 void makeup_pen::cmdBufExec() {
-    bool anyDrawn = false;
+    BrushBounds painted;
     forEachPen([&](const Pen& pen) {
         const bool drawn = !pen.brushLayer().empty() && pen.params->real("SkipRender") <= 0;
         if (drawn) blend().set("u" + pen.name + "BrushTexture", pen.brushLayer().outputTexture());
         blend().set("uIs" + pen.name + "Skip", drawn ? 0 : 1);
-        anyDrawn |= drawn;
+        if (drawn) expandBBox(painted, pen.brushLayer().paintedBounds());
     });
-    if (anyDrawn) scene().submitCommands(commandBuffer_);
+    // The target starts as the picture, so only the painted part needs drawing.
+    fitQuad(blendMesh(), painted, camera().target->size());
+    if (!painted.empty()) scene().submitCommands(commandBuffer_);
 }
 
 }  // namespace zelvo

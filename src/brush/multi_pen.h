@@ -66,6 +66,7 @@ protected:
     void stop() { camera_ = nullptr; }
 
     [[nodiscard]] Material& blend() const { return *blendMaterial_; }
+    [[nodiscard]] Mesh& blendMesh() const { return *blendMesh_; }
     [[nodiscard]] Camera& camera() const { return *camera_; }
 
 private:

@@ -122,13 +122,15 @@ void SinglePen::render() {
     blend_->set("u" + names_.entity + "BrushTexture", layer.outputTexture());
     commandBuffer_->reset();
     recordInputs(*commandBuffer_, skip);
-    drawBlendPass(*commandBuffer_, 0, camera_->target);
+    // The target starts as the picture, so only the painted part needs drawing.
+    fitQuad(*blendMesh_, skip ? BrushBounds{} : layer.paintedBounds(), camera_->target->size());
+    commandBuffer_->setTarget(camera_->target);
+    commandBuffer_->drawMesh(blendMesh_, model, blend_);
     scene().submitCommands(commandBuffer_);
 }
 
 void SinglePen::drawBlendPass(CommandBuffer& commands, std::size_t pass, const TexturePtr& target) const {
-    commands.setTarget(target);
-    commands.drawMesh(blendMesh_, model, blend_, 0, pass);
+    commands.copy(nullptr, target, blend_, pass);
 }
 
 }  // namespace zelvo

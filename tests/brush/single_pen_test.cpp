@@ -65,5 +65,18 @@ TEST(BrightenPen, BrightensUnderTheStrokeOnlyAndKeepsItsMeansUntilTold) {
     EXPECT_EQ(drawsAfter(0.6), 3);
 }
 
+TEST(StructurePen, TakesTheStatisticsOnceAndAddsContrastUnderTheStroke) {
+    const Picture input = makePicture({200, 200}, [](int x, int) { return Pixel(glm::ivec3(x / 3 % 2 * 20 + 110), 255); });
+    Rig rig("ZVStructurePen", input);
+    rig.play(R"({"analysis": false}, {"frames": 2})");
+    EXPECT_EQ(blendOf(rig).real("algorithmReady"), 0);
+    rig.play(R"({"analysis": {}})").set("ZVStructurePen", 1).set("ZVStructurePen#brush_size", 40);
+    const Picture result = paint(rig, {{0.25, 0.25}, {0.75, 0.25}}).picture();
+    EXPECT_EQ(blendOf(rig).real("histWidth"), 256);
+    for (const GraphNode& node : rig.host().graph().nodes()) EXPECT_FALSE(node.enabled) << node.name;
+    EXPECT_GT(pixelAt(result, 100, 50).g - pixelAt(result, 103, 50).g, 32);
+    EXPECT_TRUE(matches(result, input, 0, awayFrom({50, 50}, {150, 50}, 21)));
+}
+
 }  // namespace
 }  // namespace zelvo::test

@@ -16,7 +16,7 @@ constexpr int maskSlot = 1;
 constexpr int cutSide = 224;
 constexpr int fineCutSide = 320;
 constexpr int matteSide = 1280;
-constexpr int cutIterations = 4;
+constexpr int refitCount = 2;
 /// The colour models cannot be fitted to fewer pixels.
 constexpr int leastSamples = 8;
 /// Specks of light or dirt inside the object are smaller than this share of it, and real openings larger.
@@ -28,18 +28,44 @@ cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     return result;
 }
 
+/// The pixels that the first colour models are fitted to, in one column, with their labels. Near the stroke much of
+/// what is unpainted is still the object, so a pixel counts as background the more, the further away it is.
+std::pair<cv::Mat, cv::Mat> firstSamples(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
+    cv::Mat1f distance;
+    cv::distanceTransform(~stroke, distance, cv::DIST_L2, cv::DIST_MASK_3);
+    cv::normalize(distance, distance, 1, 0, cv::NORM_INF);
+    cv::Mat3b colours;
+    cv::Mat1b labels;
+    float owed = 0;
+    for (int i = 0; i < static_cast<int>(stroke.total()); ++i) {
+        owed += stroke(i) != 0 ? 1 : 0.05F + distance(i) * distance(i);
+        if (owed < 1) continue;
+        owed -= 1;
+        colours.push_back(picture(i));
+        labels.push_back(static_cast<std::uint8_t>(stroke(i) != 0 ? cv::GC_PR_FGD : cv::GC_PR_BGD));
+    }
+    return {colours, labels};
+}
+
 /// The stroke is only probably the object, since it may well run over the object's edge.
 cv::Mat1b cutAround(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
+    auto [colours, sampleLabels] = firstSamples(picture, stroke);
     const int painted = cv::countNonZero(stroke);
-    if (painted < leastSamples || static_cast<int>(stroke.total()) - painted < leastSamples) return stroke;
-    cv::Mat1b labels(stroke.size(), cv::GC_PR_BGD);
-    labels.setTo(cv::GC_PR_FGD, stroke);
+    if (painted < leastSamples || colours.rows - painted < leastSamples) return stroke;
     cv::Mat background;
     cv::Mat foreground;
     // The models start from the thread's random numbers, and the same stroke must give the same cut.
     const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
-    cv::grabCut(picture, labels, {}, background, foreground, cutIterations, cv::GC_INIT_WITH_MASK);
+    cv::grabCut(colours, sampleLabels, {}, background, foreground, 0, cv::GC_INIT_WITH_MASK);
     cv::theRNG() = callers;
+
+    cv::Mat1b labels(stroke.size(), cv::GC_PR_BGD);
+    cv::grabCut(picture, labels, {}, background, foreground, 1, cv::GC_EVAL_FREEZE_MODEL);
+    for (int round = 0; round < refitCount; ++round) {
+        const int object = cv::countNonZero(labels == cv::GC_PR_FGD);
+        if (object < leastSamples || static_cast<int>(labels.total()) - object < leastSamples) break;
+        cv::grabCut(picture, labels, {}, background, foreground, 1, cv::GC_EVAL);
+    }
     return labels == cv::GC_PR_FGD;
 }
 
@@ -63,7 +89,7 @@ cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
     const cv::Mat1b object = partsOf(cutAround(picture, stroke),
                                      [&](const cv::Mat1b& part, int) { return cv::countNonZero(part & stroke) > 0; });
     const int area = cv::countNonZero(object);
-    if (area == 0) return stroke;
+    if (area == 0 || area == static_cast<int>(object.total())) return stroke;
     return object | partsOf(~object, [&](const cv::Mat1b&, int hole) { return hole < largestHoleShare * area; });
 }
 

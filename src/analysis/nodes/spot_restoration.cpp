@@ -1,5 +1,6 @@
 // Restores the painted part of a crop. Its tone is inpainted from the rim (Telea, "An Image Inpainting Technique Based
-// on the Fast Marching Method", 2004), and its fine texture is borrowed from the most alike place nearby.
+// on the Fast Marching Method", 2004). What inpainting cannot know, texture and edges, is what it would have missed at
+// the most alike place nearby, which comes to the cloning of Perez, Gangnet and Blake, "Poisson Image Editing", 2003.
 
 #include <charconv>
 
@@ -15,8 +16,6 @@ namespace {
 constexpr int imageSlot = 1;
 constexpr int maskSlot = 2;
 constexpr double inpaintRadiusPixels = 3;
-/// Where tone ends and texture begins, in pixels.
-constexpr double textureSigma = 2.5;
 constexpr int rimPixels = 5;
 constexpr int searchStepPixels = 6;
 constexpr int searchReachPixels = 126;
@@ -31,69 +30,89 @@ std::optional<double> fieldOf(std::string_view payload, const std::string& key) 
     return parsed.ec == std::errc() ? std::optional(value) : std::nullopt;
 }
 
-cv::Mat3f blurred(const cv::Mat3f& picture, double sigma) {
-    cv::Mat3f result;
-    cv::GaussianBlur(picture, result, {}, sigma);
-    return result;
-}
-
 /// Marching leaves streaks and creases, which relax from coarse to fine while the rim holds still.
-cv::Mat3f inpainted(const cv::Mat3b& crop, const cv::Mat1b& hole) {
+cv::Mat3f inpainted(const cv::Mat& crop, const cv::Mat1b& hole) {
     cv::Mat marched;
     cv::inpaint(crop, hole, marched, inpaintRadiusPixels, cv::INPAINT_TELEA);
     cv::Mat3f filled;
     marched.convertTo(filled, CV_32F);
     cv::Mat1f depth;
     cv::distanceTransform(hole, depth, cv::DIST_L2, cv::DIST_MASK_3);
-    for (const double sigma : {8.0, 4.0, 2.0, 2.0, 1.0, 1.0})
-        blurred(filled, sigma).copyTo(filled, depth > sigma - 0.5);
+    for (const double sigma : {8.0, 4.0, 2.0, 2.0, 1.0, 1.0}) {
+        cv::Mat relaxed;
+        cv::GaussianBlur(filled, relaxed, {}, sigma);
+        relaxed.copyTo(filled, depth > sigma - 0.5);
+    }
     return filled;
 }
 
-/// The shift at which the surroundings match the hole's best, and the inside has no features of its own.
-cv::Point bestSource(const cv::Mat3f& tone, const cv::Mat3f& texture, const cv::Mat1b& hole) {
-    cv::Mat1b withRim;
-    cv::dilate(hole, withRim, {}, {-1, -1}, rimPixels);
+/// At most a few hundred of the mask's pixels, evenly spread.
+std::vector<cv::Point> samplesOf(const cv::Mat1b& mask) {
+    constexpr std::size_t sampleCount = 300;
     std::vector<cv::Point> all;
-    cv::findNonZero(withRim, all);
-    constexpr std::size_t sampleCount = 600;
-    const cv::Rect frame({}, hole.size());
-    const auto costOf = [&](cv::Point shift) {
-        constexpr float unusable = 2000;
-        constexpr float textureWeight = 4;
-        float cost = 0;
-        for (std::size_t i = 0; i < all.size(); i += all.size() / sampleCount + 1) {
-            const cv::Point from = all[i] + shift;
-            if (!frame.contains(from) || hole(from) != 0) {
-                cost += unusable;
-                continue;
-            }
-            const cv::Vec3f apart = tone(from) - tone(all[i]);
-            cost += apart.dot(apart) + textureWeight * texture(from).dot(texture(from));
-        }
-        return cost;
-    };
+    cv::findNonZero(mask, all);
+    std::vector<cv::Point> samples;
+    for (std::size_t i = 0; i < all.size(); i += all.size() / sampleCount + 1) samples.push_back(all[i]);
+    return samples;
+}
 
-    std::pair<float, cv::Point> best{costOf({}), {}};
-    for (int y = -searchReachPixels; y <= searchReachPixels; y += searchStepPixels) {
-        for (int x = -searchReachPixels; x <= searchReachPixels; x += searchStepPixels) {
-            if (const float cost = costOf({x, y}); cost < best.first) best = {cost, {x, y}};
+/// The shift at which the rim is matched best, and the inside holds no surprise.
+cv::Point bestSource(const cv::Mat3f& filled, const cv::Mat1b& hole, const cv::Mat1b& rim) {
+    const auto mismatch = [&](const std::vector<cv::Point>& samples, cv::Point shift) {
+        constexpr float unusable = 100000;
+        // An even difference in tone is put right by the inpainting, and so counts for little.
+        constexpr float evenDiscount = 0.8F;
+        float squares = 0;
+        cv::Vec3f sum;
+        for (const cv::Point at : samples) {
+            const bool usable = cv::Rect({}, hole.size()).contains(at + shift) && hole(at + shift) == 0;
+            const cv::Vec3f apart = usable ? filled(at + shift) - filled(at) : cv::Vec3f();
+            squares += usable ? apart.dot(apart) : unusable;
+            sum += apart;
         }
-    }
+        const auto count = static_cast<float>(samples.size() + 1);
+        return (squares - evenDiscount * sum.dot(sum) / count) / count;
+    };
+    const std::vector<cv::Point> around = samplesOf(rim);
+    const std::vector<cv::Point> within = samplesOf(hole);
+    std::pair<float, cv::Point> best{std::numeric_limits<float>::max(), {}};
+    const auto search = [&](cv::Point centre, int reach, int step) {
+        for (int y = -reach; y <= reach; y += step) {
+            for (int x = -reach; x <= reach; x += step) {
+                const cv::Point shift = centre + cv::Point(x, y);
+                const float cost = mismatch(around, shift) + mismatch(within, shift) / 2;
+                if (cost < best.first) best = {cost, shift};
+            }
+        }
+    };
+    search({}, searchReachPixels, searchStepPixels);
+    search(best.second, searchStepPixels / 2, 1);
     return best.second;
 }
 
-cv::Mat3f restored(const cv::Mat3b& crop, const cv::Mat1b& hole) {
-    cv::Mat3f filled = inpainted(crop, hole);
-    const cv::Mat3f tone = blurred(filled, textureSigma);
-    const cv::Mat3f texture = filled - tone;
-    const cv::Point shift = bestSource(tone, texture, hole);
-    const cv::Rect inside = cv::Rect({}, crop.size()) & cv::Rect(-shift, crop.size());
-    // What is stronger than pores and grain would come over as a ghost.
-    constexpr double strongestTexture = 14;
-    const cv::Mat borrowed = cv::max(cv::min(texture(inside + shift).reshape(1), strongestTexture), -strongestTexture);
-    cv::add(filled(inside), borrowed.reshape(3), filled(inside), hole(inside));
-    return filled;
+cv::Mat3b restored(const cv::Mat3b& crop, const cv::Mat1b& hole) {
+    cv::Mat1b rim;
+    cv::dilate(hole, rim, {}, {-1, -1}, rimPixels);
+    rim &= ~hole;
+    const cv::Mat3f filled = inpainted(crop, hole);
+    const cv::Point shift = bestSource(filled, hole, rim);
+
+    cv::Mat source;
+    filled.convertTo(source, CV_8U);
+    cv::warpAffine(source.clone(), source, cv::Matx23d(1, 0, -shift.x, 0, 1, -shift.y), source.size(),
+                   cv::INTER_NEAREST, cv::BORDER_REFLECT);
+    cv::Mat missed;
+    cv::subtract(source, inpainted(source, hole), missed, cv::noArray(), CV_32F);
+
+    // Anything much stronger than what the rim shows is a feature of the other place, and would come over as a ghost.
+    cv::Scalar mean;
+    cv::Scalar spread;
+    cv::meanStdDev(crop, mean, spread, rim);
+    const double limit = 2 + 2 * std::max({spread[0], spread[1], spread[2]});
+    const cv::Mat borrowed = cv::max(cv::min(missed.reshape(1), limit), -limit);
+    cv::Mat3b result;
+    cv::add(filled, borrowed.reshape(3), result, cv::noArray(), CV_8U);
+    return result;
 }
 
 class SpotRestoration final : public Node {
@@ -112,11 +131,10 @@ public:
         cv::cvtColor(viewOf(*image), crop, cv::COLOR_RGBA2RGB);
         cv::Mat1b painted;
         cv::extractChannel(viewOf(*mask), painted, 3);
-        restored(crop, painted > 0).convertTo(crop, CV_8U);
 
         const auto field = [&](const char* key) { return fieldOf(payload, key).value_or(0); };
         last_ = NodeResult{
-            .info = {{"crop", imageOf(crop)},
+            .info = {{"crop", imageOf(restored(crop, painted > 0))},
                      {"crop_rect", glm::vec4(field("crop_x"), field("crop_y"), field("crop_w"), field("crop_h"))},
                      {"valid", true},
                      {"commit_revision", *revision}}};

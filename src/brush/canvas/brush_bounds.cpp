@@ -35,4 +35,10 @@ MeshPtr buildBoundsQuad(const BrushBounds& placed, const BrushBounds& sampled) {
         std::array<Index, 6>{0, 1, 2, 1, 3, 2});
 }
 
+void fitQuad(Mesh& mesh, BrushBounds bounds, Size target) {
+    if (snapBoundsToPixels(bounds, target).empty()) return mesh.assign({}, {});
+    const MeshPtr quad = buildBoundsQuad(bounds, bounds);
+    mesh.assign(quad->vertices(), quad->indices());
+}
+
 }  // namespace zelvo

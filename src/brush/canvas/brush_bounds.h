@@ -31,4 +31,7 @@ Size snapBoundsToPixels(BrushBounds& bounds, Size grid);
 /// A quad that lies on `placed` in its target and samples `sampled` of its source.
 MeshPtr buildBoundsQuad(const BrushBounds& placed, const BrushBounds& sampled);
 
+/// Makes the mesh a quad over the whole pixels of a target that the bounds reach, or nothing if there are none.
+void fitQuad(Mesh& mesh, BrushBounds bounds, Size target);
+
 }  // namespace zelvo

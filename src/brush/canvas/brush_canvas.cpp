@@ -95,6 +95,7 @@ bool BrushCanvas::draw(Job& job) {
     }
     stroke.buildIncrement();
     render(stroke);
+    expandBBox(layer_.paintedBounds_, stroke.bounds);
     if (!stroke.finished) return false;
     if (!std::exchange(job.lifted, true)) stroke.script->onStrokeFinish();
     if (stroke.changeFlag == StrokeChangeFlag::Increase) return false;
@@ -116,6 +117,7 @@ void BrushCanvas::wipe() {
     undone_.clear();
     cropBytes_ = 0;
     layer_.strokeCount_ = 0;
+    layer_.paintedBounds_ = {};
 }
 
 void BrushCanvas::render(StrokeRenderer& stroke) {

@@ -19,6 +19,9 @@ public:
     /// Whether no stroke is on it, because there was none or all were undone or cleared.
     [[nodiscard]] bool empty() const { return strokeCount_ == 0; }
 
+    /// Outside these, nothing has been painted since the last clear.
+    [[nodiscard]] const BrushBounds& paintedBounds() const { return paintedBounds_; }
+
     void describe(ValueMap& state) const override;
 
 private:
@@ -26,6 +29,7 @@ private:
 
     TexturePtr texture_ = makeTexture();
     int strokeCount_ = 0;
+    BrushBounds paintedBounds_;
 };
 
 using StrokeScriptFactory = std::function<std::unique_ptr<StrokeScript>()>;

@@ -18,7 +18,7 @@ void addFilterPass(SceneBuilder& scene, const std::string& cameraName, std::stri
 
 void buildScene(SceneBuilder& scene) {
     KeyValueTable& table =
-        inner_loop::addTable(scene, {{"GaussianBlurRT", scene.renderTexture()}, {"high_fq", 2.0}, {"threshold", 0.0}});
+        inner_loop::addTable(scene, {{"GaussianBlurRT", scene.renderTexture()}, {"high_fq", 4.0}, {"threshold", 0.0}});
     table.set("RT1", addReduction(scene, "blit_camera", table.texture("inputTex"), toneSide));
     const TexturePtr median = makeRenderTexture(table.texture("RT1"));
     addFilterPass(scene, "median_filter_camera", "MedianFilter", shaders::unifyMedian, median);

@@ -1,11 +1,10 @@
 // A dodge. The lift is taken from the local mean and not from the pixel, so that bright skin keeps its texture.
 #include "brush/shaders/lib/highlight.glsl"
 #include "core/shaders/lib/colour.glsl"
-#pragma neutral(sourceTexture)
+#pragma neutral
 
 strength float brightenStrength;
 strength vec4 uHighLightColor;
-constant(0, 1) int uIsBrightenPenSkip;
 uniform sampler2D sourceTexture;
 uniform sampler2D uMeanTexture;
 uniform sampler2D uBrightenPenBrushTexture;
@@ -20,7 +19,6 @@ vec3 brightened(vec3 colour, float amount) {
 
 void main() {
     fragColor = pixelOf(sourceTexture);
-    if (uIsBrightenPenSkip == 1) return;
     float mask = texture(uBrightenPenBrushTexture, uv).a;
     if (brightenStrengthOn) fragColor.rgb = brightened(fragColor.rgb, brightenStrength * mask);
     fragColor.rgb = highlighted(fragColor.rgb, uHighLightColor, mask);

@@ -1,7 +1,7 @@
 // The four makeup pens, in the order in which makeup goes on.
 #include "brush/shaders/lib/highlight.glsl"
 #include "core/shaders/lib/colour.glsl"
-#pragma neutral(uInputTexture)
+#pragma neutral
 
 constant(0, 1) int uIsSkinPenSkip;
 constant(0, 1) int uIsColorPenSkip;

@@ -1,11 +1,10 @@
 #include "adjust/shaders/lib/detail.glsl"
 #include "brush/shaders/lib/highlight.glsl"
 #include "core/shaders/lib/structure_statistics.glsl"
-#pragma neutral(sourceTexture)
+#pragma neutral
 
 strength float structureStrength;
 strength vec4 uHighLightColor;
-constant(0, 1) int uIsStructurePenSkip;
 constant(0, 1) int algorithmReady;
 uniform sampler2D sourceTexture;
 uniform sampler2D analysedTexture;
@@ -21,7 +20,6 @@ vec3 structured(vec3 colour, float amount) {
 
 void main() {
     fragColor = pixelOf(sourceTexture);
-    if (uIsStructurePenSkip == 1) return;
     float mask = texture(uStructurePenBrushTexture, uv).a;
     if (structureStrengthOn && algorithmReady == 1) fragColor.rgb = structured(fragColor.rgb, structureStrength * mask);
     fragColor.rgb = highlighted(fragColor.rgb, uHighLightColor, mask);

@@ -15,8 +15,7 @@ uniform vec4 uHighLightColor;
 vec3 evened(vec3 colour) {
     vec3 apart = texture(uMedianTex, uv).rgb + pixelOf(uFineTex).r - 128.0 / 255.0 - colour;
     // What is far from the median is a lash or a nostril and no blotch.
-    float far = 5.0 * dot(apart, apart);
-    return colour + 0.6 * apart / (1.0 + 9.0 * far * far);
+    return colour + 0.55 * apart / (1.0 + 5.0 * dot(apart, apart));
 }
 
 void main() {

@@ -7,5 +7,5 @@ uniform sampler2D u_gaussianBlurTex;
 
 void main() {
     float fine = luma(pixelOf(uOriginTex).rgb - steppedBlur(u_gaussianBlurTex).rgb);
-    fragColor = vec4(128.0 / 255.0 + 0.8 * fine / (1.0 + 20.0 * abs(fine)));
+    fragColor = vec4(128.0 / 255.0 + 0.9 * fine / (1.0 + 14.0 * abs(fine)));
 }

@@ -12,7 +12,7 @@ vec3 medianOf(vec3 v[5]) {
 
 void main() {
     // Blotches are as large as the picture makes them, so the step grows with it.
-    vec2 spacing = max(u_texelStep, 0.011 * min(targetSize.x, targetSize.y) / targetSize);
+    vec2 spacing = max(u_texelStep, 0.008 * min(targetSize.x, targetSize.y) / targetSize);
     vec3 rows[5];
     for (int y = 0; y < 5; ++y) {
         vec3 row[5];

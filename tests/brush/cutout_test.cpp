@@ -1,0 +1,120 @@
+#include "brush/cutout/auto_stroke.h"
+#include "support/painting.h"
+
+namespace zelvo::test {
+namespace {
+
+using enum events::TouchCode;
+using testing::Contains;
+
+constexpr Size size{400, 300};
+constexpr glm::vec2 centre(140, 150);
+
+/// Two alike discs on a gradient with noise.
+Picture discs() {
+    Random random(3);
+    return makePicture(size, [&](int x, int y) {
+        const bool disc = std::hypot(x + 0.5 - 140, y + 0.5 - 150) < 80 || std::hypot(x - 330, y - 70) < 35;
+        const glm::ivec3 colour = disc ? glm::ivec3(220, 60 + y / 4, 40) : glm::ivec3(40 + x / 6, 110, 150 + y / 6);
+        return Pixel(colour + int(12 * random.uniform()), 255);
+    });
+}
+
+Picture withAlpha(const Picture& picture, int alpha) {
+    return makePicture(size, [&](int x, int y) { return Pixel(glm::ivec3(pixelAt(picture, x, y)), alpha); });
+}
+
+double nodeParameter(Rig& rig, std::string_view key) {
+    return rig.host().graph().nodes().front().parameters.real(key, -99);
+}
+
+double stepCount(Rig& rig) {
+    return rig.component<KeyValueTable>("Canvas").real(cutout::stepCountKey, -99);
+}
+
+TEST(Cutout, TheBrushKeepsAndTheEraserTrims) {
+    const Picture input = withAlpha(discs(), 200);
+    for (const auto& [package, start] : {std::pair{"zv_brush_cutout", 0}, std::pair{"zv_brush_cutout_eraser", 200}}) {
+        Rig rig(package, input);
+        const Picture before = rig.set("brush_size", 60).picture();
+        EXPECT_TRUE(matches(before, withAlpha(input, start), 0));
+        const Picture after = paint(rig, {{0.25, 0.5}, {0.5, 0.5}}).picture();
+        EXPECT_TRUE(matches(after, before, 0, awayFrom({100, 150}, {200, 150}, 31)));
+        EXPECT_TRUE(matches(after, withAlpha(input, 200 - start), 0, std::not_fn(awayFrom({100, 150}, {200, 150}, 24))));
+        EXPECT_EQ(nodeParameter(rig, cutout::reinitKey), 1);
+        EXPECT_EQ(stepCount(rig), -1);
+        expectExactHistory(rig, "", {before, after});
+        EXPECT_TRUE(matches(rig.set("brush_clear", 1).picture(), before, 0));
+    }
+}
+
+TEST(AutoCutout, ARoughStrokeSelectsTheWholeObjectAndNoMore) {
+    const Picture input = discs();
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, input);
+        const Picture before = rig.set("brush_size", 16).picture();
+        const Picture first = paint(rig, {{0.08, 0.45}, {0.62, 0.55}}).picture();
+        EXPECT_TRUE(matches(first, before, 0, awayFrom(centre, centre, 82))) << package;
+        EXPECT_TRUE(matches(first, input, 0, std::not_fn(awayFrom(centre, centre, 78)))) << package;
+        EXPECT_EQ(stepCount(rig), 0);
+        EXPECT_FALSE(rig.host().graph().boundInput(1));
+
+        const Picture second = paint(rig, {{0.825, 0.23}}).picture();
+        EXPECT_EQ(pixelAt(second, 355, 70).a + pixelAt(second, 140, 150).a, 2 * 255);
+        expectExactHistory(rig, "", {before, first, second});
+    }
+}
+
+TEST(AutoCutout, SendsAgainWhileNoAnswerComesAndCanBeUndoneMeanwhile) {
+    Rig rig("zv_brush_cutout_auto", discs());
+    const Picture before = rig.play(R"({"analysis": false})").picture();
+    paint(rig, {{0.3, 0.5}});
+    for (const int index : {-1, 0, 1, 2, 3, 4, 5, 6, -1}) {
+        EXPECT_EQ(nodeParameter(rig.frames(), cutout::stepCountKey), index);
+        EXPECT_EQ(stepCount(rig), index + 1);
+    }
+    EXPECT_EQ(rig.host().graph().boundInput(1)->size(), (Size{341, 256}));
+    EXPECT_TRUE(matches(rig.set("brush_undo", 1).picture(), before, 0));
+    EXPECT_EQ(stepCount(rig), -1);
+    EXPECT_THAT(rig.log, Contains("onStrokeRealFinish()"));
+}
+
+TEST(AutoCutout, AStrokeOutsideTheValidAreaIsFinishedAsDrawn) {
+    Rig rig("zv_brush_cutout_auto", discs());
+    rig.component<BrushCanvas>("Canvas").validArea = {{0.5, 0.5}, {1, 1}};
+    const Picture before = rig.picture();
+    const Picture after = paint(rig, {centre / size.vec()}).picture();
+    EXPECT_TRUE(matches(after, before, 0, awayFrom(centre, centre, 21)));
+    EXPECT_EQ(pixelAt(after, 140, 150).a, 255);
+    EXPECT_TRUE(rig.component<BrushCanvas>("Canvas").idle());
+    expectExactHistory(rig, "", {before, after});
+}
+
+TEST(AutoCutout, TheThresholdRisesWithTheMatte) {
+    EXPECT_EQ(auto_cutout::thresholdFor({10, 800}), 0.375);
+    EXPECT_EQ(auto_cutout::thresholdFor({3600, 10}), 0.4296875);
+    EXPECT_EQ(auto_cutout::thresholdFor({9000, 10}), 0.484375);
+}
+
+TEST(RecognitionCutout, EachTextureAddsItsAreaAsOneStroke) {
+    const Picture input = discs();
+    const auto box = [](Size of, int left, Pixel inside, Pixel outside) {
+        return makePicture(of, [=](int x, int y) { return x >= left && x < left + 30 && y < 40 ? inside : outside; });
+    };
+    Rig rig("zv_brush_cutout_recognition", input);
+    const Picture before = rig.picture();
+    rig.player.send(events::UserTexture{"StrokeTexture", box(size, 20, Pixel(255), {0, 0, 0, 255})});
+    const Picture first = rig.picture();
+    EXPECT_EQ(compare(first, box(size, 20, Pixel(255), Pixel(0)), Channels::Alpha).worst, 0);
+    EXPECT_EQ(nodeParameter(rig, cutout::reinitKey), 2);
+
+    rig.player.send(events::UserTexture{"StrokeTexture", box({200, 150}, 20, {0, 0, 0, 255}, Pixel(0))});
+    rig.player.send(events::UserTexture{"StrokeTexture", flatPicture(size, Pixel(0))});
+    const Picture second = rig.picture();
+    EXPECT_EQ(pixelAt(second, 25, 10).a + pixelAt(second, 95, 75).a, 2 * 255);
+    EXPECT_EQ(pixelAt(second, 105, 75).a, 0);
+    expectExactHistory(rig, "", {before, first, second});
+}
+
+}  // namespace
+}  // namespace zelvo::test
