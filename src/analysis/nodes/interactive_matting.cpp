@@ -16,7 +16,11 @@ constexpr int maskSlot = 1;
 constexpr int cutSide = 224;
 constexpr int fineCutSide = 320;
 constexpr int matteSide = 1280;
-constexpr int refitCount = 2;
+constexpr int cutIterations = 2;
+/// Between neighbouring pixels, of 255.
+constexpr double edgeContrast = 18;
+/// Of the stroke or the frame: less than this is taken for an accident.
+constexpr double leastShare = 0.1;
 /// The colour models cannot be fitted to fewer pixels.
 constexpr int leastSamples = 8;
 /// Specks of light or dirt inside the object are smaller than this share of it, and real openings larger.
@@ -28,69 +32,95 @@ cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     return result;
 }
 
-/// The pixels that the first colour models are fitted to, in one column, with their labels. Near the stroke much of
-/// what is unpainted is still the object, so a pixel counts as background the more, the further away it is.
-std::pair<cv::Mat, cv::Mat> firstSamples(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
-    cv::Mat1f distance;
-    cv::distanceTransform(~stroke, distance, cv::DIST_L2, cv::DIST_MASK_3);
-    cv::normalize(distance, distance, 1, 0, cv::NORM_INF);
-    cv::Mat3b colours;
-    cv::Mat1b labels;
-    float owed = 0;
-    for (int i = 0; i < static_cast<int>(stroke.total()); ++i) {
-        owed += stroke(i) != 0 ? 1 : 0.05F + distance(i) * distance(i);
-        if (owed < 1) continue;
-        owed -= 1;
-        colours.push_back(picture(i));
-        labels.push_back(static_cast<std::uint8_t>(stroke(i) != 0 ? cv::GC_PR_FGD : cv::GC_PR_BGD));
-    }
-    return {colours, labels};
+/// The connected parts of the mask that have a pixel in `touched`.
+cv::Mat1b partsTouching(const cv::Mat1b& mask, const cv::Mat1b& touched) {
+    cv::Mat1i labels;
+    std::vector<std::uint8_t> kept(static_cast<std::size_t>(cv::connectedComponents(mask, labels, 4)));
+    const int count = static_cast<int>(mask.total());
+    for (int i = 0; i < count; ++i) kept[static_cast<std::size_t>(labels(i))] |= mask(i) & touched(i);
+    cv::Mat1b parts(mask.size());
+    for (int i = 0; i < count; ++i) parts(i) = kept[static_cast<std::size_t>(labels(i))];
+    return parts;
 }
 
-/// The stroke is only probably the object, since it may well run over the object's edge.
-cv::Mat1b cutAround(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
-    auto [colours, sampleLabels] = firstSamples(picture, stroke);
-    const int painted = cv::countNonZero(stroke);
-    if (painted < leastSamples || colours.rows - painted < leastSamples) return stroke;
+cv::Mat1b smallPartsOf(const cv::Mat1b& mask, double largestArea) {
+    cv::Mat1i labels;
+    cv::Mat1i statistics;
+    cv::Mat centres;
+    cv::connectedComponentsWithStats(mask, labels, statistics, centres, 4);
+    cv::Mat1b parts(mask.size());
+    parts.forEach([&](std::uint8_t& part, const int* at) {
+        part = statistics(labels(at[0], at[1]), cv::CC_STAT_AREA) < largestArea ? mask(at[0], at[1]) : 0;
+    });
+    return parts;
+}
+
+/// Where the picture has no edge.
+cv::Mat1b calmPartOf(const cv::Mat3b& picture) {
+    cv::Mat range;
+    cv::medianBlur(picture, range, 3);
+    cv::morphologyEx(range, range, cv::MORPH_GRADIENT, {});
+    cv::Mat1b calm;
+    cv::inRange(range, cv::Scalar::all(0), cv::Scalar::all(edgeContrast), calm);
+    return calm;
+}
+
+bool isMuchOf(const cv::Mat1b& part, const cv::Mat1b& whole) {
+    return cv::countNonZero(part & whole) > leastShare * cv::countNonZero(whole);
+}
+
+/// A first guess by edges alone, since the stroke has seldom met all of the object's colours: a watershed (Meyer,
+/// "Color Image Segmentation", 1992) between the stroke and the frame. The bottom is left open, as people stand on it.
+cv::Mat1b guessFromEdges(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
+    const auto side = [&](cv::Rect line) {
+        cv::Mat1b mask = cv::Mat1b::zeros(stroke.size());
+        mask(line).setTo(255);
+        return mask;
+    };
+    const cv::Mat1b top = side({0, 0, stroke.cols, 1});
+    const cv::Mat1b left = side({0, 0, 1, stroke.rows});
+    const cv::Mat1b right = side({stroke.cols - 1, 0, 1, stroke.rows});
+    const cv::Mat1b frame = top | left | right;
+    const cv::Mat1b calm = calmPartOf(picture);
+
+    // What reaches the top or both sides without crossing an edge is backdrop, where the stroke has run over the
+    // object. Unless that is nearly all of the stroke: then the backdrop was meant.
+    cv::Mat1b overshoot = partsTouching(calm, top) | partsTouching(partsTouching(calm, left), right);
+    cv::dilate(overshoot, overshoot, {}, {-1, -1}, 2);
+    const cv::Mat1b seeds = isMuchOf(~overshoot, stroke) ? cv::Mat1b(stroke & ~overshoot) : stroke;
+    const cv::Mat1b beyond = frame & ~partsTouching(calm, seeds);
+
+    cv::Mat markers = cv::Mat1i::zeros(stroke.size());
+    markers.setTo(1, isMuchOf(beyond, frame) ? beyond : frame);
+    markers.setTo(2, seeds);
+    // The watershed takes the outermost pixels for itself.
+    cv::Mat padded;
+    cv::copyMakeBorder(picture, padded, 1, 1, 1, 1, cv::BORDER_REPLICATE);
+    cv::copyMakeBorder(markers.clone(), markers, 1, 1, 1, 1, cv::BORDER_REPLICATE);
+    cv::watershed(padded, markers);
+    return markers(cv::Rect({1, 1}, stroke.size())) == 2;
+}
+
+/// Nothing is held for certain, not even the stroke.
+cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess) {
+    const int guessed = cv::countNonZero(guess);
+    if (guessed < leastSamples || static_cast<int>(guess.total()) - guessed < leastSamples) return guess;
+    cv::Mat1b labels(guess.size(), cv::GC_PR_BGD);
+    labels.setTo(cv::GC_PR_FGD, guess);
     cv::Mat background;
     cv::Mat foreground;
     // The models start from the thread's random numbers, and the same stroke must give the same cut.
     const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
-    cv::grabCut(colours, sampleLabels, {}, background, foreground, 0, cv::GC_INIT_WITH_MASK);
+    cv::grabCut(picture, labels, {}, background, foreground, cutIterations, cv::GC_INIT_WITH_MASK);
     cv::theRNG() = callers;
-
-    cv::Mat1b labels(stroke.size(), cv::GC_PR_BGD);
-    cv::grabCut(picture, labels, {}, background, foreground, 1, cv::GC_EVAL_FREEZE_MODEL);
-    for (int round = 0; round < refitCount; ++round) {
-        const int object = cv::countNonZero(labels == cv::GC_PR_FGD);
-        if (object < leastSamples || static_cast<int>(labels.total()) - object < leastSamples) break;
-        cv::grabCut(picture, labels, {}, background, foreground, 1, cv::GC_EVAL);
-    }
     return labels == cv::GC_PR_FGD;
-}
-
-/// The connected parts of the mask for which `wanted` holds, given each as a mask and its area.
-template <class Wanted>
-cv::Mat1b partsOf(const cv::Mat1b& mask, Wanted wanted) {
-    cv::Mat1i labels;
-    cv::Mat1i statistics;
-    cv::Mat centres;
-    const int count = cv::connectedComponentsWithStats(mask, labels, statistics, centres, 4);
-    cv::Mat1b parts = cv::Mat1b::zeros(mask.size());
-    for (int label = 1; label < count; ++label) {
-        const cv::Mat1b part = labels == label;
-        if (wanted(part, statistics(label, cv::CC_STAT_AREA))) parts |= part;
-    }
-    return parts;
 }
 
 /// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
 cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
-    const cv::Mat1b object = partsOf(cutAround(picture, stroke),
-                                     [&](const cv::Mat1b& part, int) { return cv::countNonZero(part & stroke) > 0; });
-    const int area = cv::countNonZero(object);
-    if (area == 0 || area == static_cast<int>(object.total())) return stroke;
-    return object | partsOf(~object, [&](const cv::Mat1b&, int hole) { return hole < largestHoleShare * area; });
+    const cv::Mat1b object = partsTouching(cutByColour(picture, guessFromEdges(picture, stroke)), stroke);
+    if (!isMuchOf(object, stroke) || cv::countNonZero(~object) == 0) return stroke;
+    return object | smallPartsOf(~object, largestHoleShare * cv::countNonZero(object));
 }
 
 /// The colour that the marked pixels have nearby, as four channels of which the last is their weight.
@@ -133,7 +163,9 @@ cv::Mat1b matteOf(const cv::Mat4b& large, const cv::Mat3b& small, const cv::Mat1
         // Towards the rim of the band, the cut has the last word.
         const float certainty = std::min(8 * static_cast<float>(alpha) / 255, 1.0F);
         const float doubt = std::min(8 * (1 - static_cast<float>(alpha) / 255), 1.0F);
-        alpha = cv::saturate_cast<std::uint8_t>(255 * std::clamp(share, 1 - doubt, certainty));
+        // Squared, which trims the pixels that are mostly background and would show as a fringe of its colour.
+        const float opacity = std::clamp(share, 1 - doubt, certainty);
+        alpha = cv::saturate_cast<std::uint8_t>(255 * opacity * opacity);
     });
     return matte;
 }

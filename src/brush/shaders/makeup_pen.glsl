@@ -60,8 +60,8 @@ vec3 glitter(vec3 colour, vec3 paint) {
 vec3 gloss(vec3 colour, vec3 paint, float grey) {
     vec4 blurred = texture(uBlurTexture, uv);
     float raised = (0.5 * (grey + luma(texture(uSoftTexture, uv).rgb)) - luma(blurred.rgb)) * step(0.004, blurred.a);
-    float shine = (0.16 + 0.8 * smoothstep(0.0, 0.11, raised)) * smoothstep(0.05, 0.6, grey);
-    vec3 wet = colour * (0.8 + 0.2 * colour);
+    float shine = (0.26 + 0.7 * smoothstep(0.0, 0.11, raised)) * smoothstep(0.05, 0.6, grey);
+    vec3 wet = colour * (0.85 + 0.15 * colour);
     return wet + (1.0 - wet) * paint * shine;
 }
 
