@@ -41,7 +41,9 @@ TEST(RestorationPayload, GoesToTheNodeInTheFrameAfterTheLift) {
               "crop_h=0.173913043;left=873;top=608;width=256;height=256;"
               "points=0.421875,0.500000|0.575156,0.500000|0.575156,0.500000");
 
-    rig.set(restoration + "brush_size", 1000).frames(12).play(R"({"analysis": {"faces": [{"box": [0, 0, 0.1, 0.1]}]}})");
+    rig.set(restoration + "brush_size", 1000)
+        .frames(12)
+        .play(R"({"analysis": {"faces": [{"box": [0, 0, 0.1, 0.1]}]}})");
     EXPECT_THAT(payloadOf(paint(rig.frames(), {{0.5, 0.5}}).frames()),
                 testing::AllOf(HasSubstr("size=495.245;"), HasSubstr("crop_w=0.130479103;")))
         << "the radius is capped, and the working size frozen";
@@ -61,7 +63,8 @@ TEST_F(Restoration, RemovesSpotsAndHasAnExactHistoryThroughTheEraserAndAReset) {
     pictures.push_back(paint(rig, {rightSpot}).picture());
     EXPECT_TRUE(matches(pictures.back(), skin(false), 2));
 
-    pictures.push_back(paint(rig.set(restoration + "brush_mode", 1).set(restoration + "brush_size", 60), {leftSpot}).picture());
+    pictures.push_back(
+        paint(rig.set(restoration + "brush_mode", 1).set(restoration + "brush_size", 60), {leftSpot}).picture());
     EXPECT_TRUE(matches(pictures.back(), spotted, 1, [](int x, int) { return x < 200; }));
     pictures.push_back(rig.set(restoration + "brush_mode", 0).set(restoration + "canvas_reset", 1).picture());
     EXPECT_TRUE(matches(pictures.back(), spotted, 0));

@@ -40,7 +40,8 @@ TEST(Cutout, TheBrushKeepsAndTheEraserTrims) {
         EXPECT_TRUE(matches(before, withAlpha(input, start), 0));
         const Picture after = paint(rig, {{0.25, 0.5}, {0.5, 0.5}}).picture();
         EXPECT_TRUE(matches(after, before, 0, awayFrom({100, 150}, {200, 150}, 31)));
-        EXPECT_TRUE(matches(after, withAlpha(input, 200 - start), 0, std::not_fn(awayFrom({100, 150}, {200, 150}, 24))));
+        EXPECT_TRUE(
+            matches(after, withAlpha(input, 200 - start), 0, std::not_fn(awayFrom({100, 150}, {200, 150}, 24))));
         EXPECT_EQ(nodeParameter(rig, cutout::reinitKey), 1);
         EXPECT_EQ(stepCount(rig), -1);
         expectExactHistory(rig, "", {before, after});

@@ -38,7 +38,8 @@ TEST(MakeupPen, EachPenPaintsInPlaceKeepsItsPaintWhenOffAndHasItsOwnHistory) {
     const Picture input = flatPicture({160, 160}, {170, 140, 140, 255});
     Rig rig("ZVMakeupPen", input);
     Picture before = input;
-    for (float y = 20; const std::string pen : {"ZVMakeupSkinPen", "ZVMakeupColorPen", "ZVMakeupGlitterPen", "ZVMakeupGlossPen"}) {
+    for (float y = 20;
+         const std::string pen : {"ZVMakeupSkinPen", "ZVMakeupColorPen", "ZVMakeupGlitterPen", "ZVMakeupGlossPen"}) {
         SCOPED_TRACE(pen);
         rig.set(pen, 1).set(pen + "#brush_size", 24);
         // A cancel adds no point and leaves the stroke open.

@@ -32,7 +32,8 @@ TEST(PaintedArea, CountsEachPixelOfItsDabsOnce) {
     int expected = 0;
     for (int pixel = 0; pixel < 60 * 60; ++pixel) {
         bool painted = false;
-        for (int dab = 0; dab <= 8; ++dab) painted |= std::hypot(pixel % 60 - 3.3 - 3 * dab, pixel / 60 - 20 - 4 * dab) <= 10;
+        for (int dab = 0; dab <= 8; ++dab)
+            painted |= std::hypot(pixel % 60 - 3.3 - 3 * dab, pixel / 60 - 20 - 4 * dab) <= 10;
         expected += painted ? 1 : 0;
     }
     PaintedArea area;

@@ -66,7 +66,8 @@ TEST(BrightenPen, BrightensUnderTheStrokeOnlyAndKeepsItsMeansUntilTold) {
 }
 
 TEST(StructurePen, TakesTheStatisticsOnceAndAddsContrastUnderTheStroke) {
-    const Picture input = makePicture({200, 200}, [](int x, int) { return Pixel(glm::ivec3(x / 3 % 2 * 20 + 110), 255); });
+    const Picture input =
+        makePicture({200, 200}, [](int x, int) { return Pixel(glm::ivec3(x / 3 % 2 * 20 + 110), 255); });
     Rig rig("ZVStructurePen", input);
     rig.play(R"({"analysis": false}, {"frames": 2})");
     EXPECT_EQ(blendOf(rig).real("algorithmReady"), 0);
