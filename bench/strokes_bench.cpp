@@ -1,0 +1,90 @@
+// Prints what the brushes promise beyond a frame: that a result follows the finger's lift as soon on a large picture
+// as on a small one, and that a long history slows nothing down.
+
+#include <cstdio>
+
+#include "player/session.h"
+#include "stopwatch.h"
+#include "trials/pictures.h"
+#include "trials/subject.h"
+
+namespace zelvo::test {
+namespace {
+
+using enum events::TouchCode;
+
+constexpr int liftCount = 7;
+constexpr int strokeCount = 1000;
+constexpr int timedStrokes = 40;
+
+void drawFrame(Player& player) {
+    player.runFrame();
+    sessionOf(player).finish();
+}
+
+Player playerOf(const char* package, Picture picture) {
+    Player player;
+    player.load(package);
+    player.setAnalysis({.faces = std::vector<Face>{}});
+    player.setInput(std::move(picture));
+    player.settle();
+    return player;
+}
+
+void pressAndMove(Player& player, Point from) {
+    player.send(events::Touch{Begin, from});
+    drawFrame(player);
+    player.send(events::Touch{Move, {from.x + 0.04F, from.y}});
+    drawFrame(player);
+}
+
+/// Without the drawing of the frames, but with what the nodes have to wait for.
+double liftSeconds(const char* package, Size size) {
+    Player player = playerOf(package, resized(portrait().picture, size));
+    std::vector<double> times;
+    for (int lift = 0; lift < liftCount; ++lift) {
+        pressAndMove(player, {0.48F, 0.4F});
+        player.send(events::Touch{End, {0.52F, 0.4F}});
+        double seconds = 0;
+        do {
+            seconds += secondsFor([&] { player.runFrame(); });
+            sessionOf(player).finish();
+        } while (sessionOf(player).busy());
+        times.push_back(seconds);
+    }
+    return typical(times);
+}
+
+void reportHistory(const char* package) {
+    Player player = playerOf(package, benchmarkPortrait().picture);
+    player.send(events::Set{package, 1});
+    std::vector<double> times;
+    for (int stroke = 0; stroke < strokeCount; ++stroke) {
+        const Point from{0.4F + 0.01F * float(stroke % 10), 0.4F};
+        times.push_back(secondsFor([&] {
+            pressAndMove(player, from);
+            player.send(events::Touch{End, from});
+            drawFrame(player);
+        }));
+    }
+    std::printf("%s: the first strokes take %.1f ms each, the last of %d take %.1f ms\n", package,
+                1e3 * typical({times.begin(), times.begin() + timedStrokes}), strokeCount,
+                1e3 * typical({times.end() - timedStrokes, times.end()}));
+}
+
+}  // namespace
+}  // namespace zelvo::test
+
+int main() try {
+    using namespace zelvo::test;
+    for (const char* package : {"manual_acne_v2", "zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        const double small = liftSeconds(package, {1224, 1632});
+        const double large = liftSeconds(package, {3000, 4000});
+        std::printf("%s: from lift to result %.0f ms at 2 megapixels and %.0f ms at 12\n", package, 1e3 * small,
+                    1e3 * large);
+    }
+    reportHistory("ZVBrightenPen");
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "zelvo_strokes_bench: %s\n", error.what());
+    return 1;
+}
