@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "player/session.h"
 #include "stopwatch.h"
+#include "trials/pictures.h"
 #include "trials/trial_run.h"
 
 namespace zelvo::test {
@@ -60,9 +61,10 @@ class Bench {
 public:
     explicit Bench(CopyPass& copy) : copy_(copy) {}
 
-    /// With the given strengths changing in every frame and the others at neutral.
+    /// With the given strengths changing in every frame and the others at neutral. With none, nothing is skipped
+    /// instead, as if the picture were changing.
     double copies(const Package& package, std::span<const TrialMove> moves) {
-        TrialRun run(package, benchmarkPortrait());
+        TrialRun run(package, benchmarkPortrait(), {.skipUnchangedPasses = !moves.empty()});
         run.play(stepsOfFrame(moves, 0));
         run.conclude();
         return timeFrames(run, [&](int frame) { return stepsOfFrame(moves, frame); });
@@ -128,7 +130,8 @@ double scriptSeconds(const Package& package, std::span<const TrialMove> moves) {
     return typical(times);
 }
 
-void report(Bench& bench, const Package& package) {
+/// Returns the copies with one control moving.
+double report(Bench& bench, const Package& package) {
     const std::vector<TrialMove> moves = movesOf(package);
     // Of a long list of sliders, a spread of them stands for all.
     constexpr std::size_t maxSingles = 16;
@@ -146,10 +149,33 @@ void report(Bench& bench, const Package& package) {
     const double all = moves.size() > 1 ? bench.copies(package, moves) : one;
     const double allTarget = package.trial.copiesWithAll.value_or(package.trial.copies);
     const bool met = one <= package.trial.copies && all <= allTarget;
-    std::printf("| %-44s | %5.1f | %5.1f | %3g / %-3g %s | %5.2f | %6.1f | %s |\n", package.name.c_str(), one, all,
-                package.trial.copies, allTarget, met ? "      " : "missed", bench.stillCopies(package, moves),
-                scriptSeconds(package, moves) * 1e6, dearest.c_str());
+    std::printf("| %-44s | %5.1f | %5.1f | %3g / %-3g %s |", package.name.c_str(), one, all, package.trial.copies,
+                allTarget, met ? "      " : "missed");
+    if (package.trial.noNeutral.empty()) {
+        std::printf(" %7.2f |", bench.copies(package, {}));
+    } else {
+        std::printf(" %7s |", "");
+    }
+    std::printf(" %5.2f | %6.1f | %s |\n", bench.stillCopies(package, moves), scriptSeconds(package, moves) * 1e6,
+                dearest.c_str());
     std::fflush(stdout);
+    return one;
+}
+
+/// What a frame costs per megapixel, with everything on, as the picture grows.
+void reportGrowth(const Package& package) {
+    std::printf("| %-44s |", package.name.c_str());
+    const std::vector<TrialMove> moves = movesOf(package);
+    for (const Size size : {Size{1920, 1080}, Size{3840, 2160}, Size{6528, 3672}}) {
+        TrialRun run(package, {resized(benchmarkPortrait().picture, size), benchmarkPortrait().analysis});
+        std::vector<double> times;
+        for (int frame = 0; frame < 8; ++frame) {
+            run.play(stepsOfFrame(moves, frame));
+            times.push_back(secondsFor([&] { drawFrame(run.player); }));
+        }
+        std::printf(" %5.1f |", typical(times) * 1e9 / double(size.area()));
+    }
+    std::printf("\n");
 }
 
 }  // namespace
@@ -160,11 +186,21 @@ int main(int argc, char** argv) try {
     const auto packages = test::chosenPackages({argv + 1, argv + argc});
     test::CopyPass copy;
     test::Bench bench(copy);
-    std::printf("| %-44s |   one |   all | target           | still | script | dearest control |\n", "package");
-    std::printf("| --- | ---: | ---: | --- | ---: | ---: | --- |\n");
-    for (const Package* package : packages) test::report(bench, *package);
-    std::printf("\nFrames are in copies of %.2f ms, with one control moving, all, or none; scripts in microseconds.\n",
-                bench.copySeconds() * 1e3);
+    std::printf("| %-44s |   one |   all | target           | neutral | still | script | dearest control |\n",
+                "package");
+    std::printf("| --- | ---: | ---: | --- | ---: | ---: | ---: | --- |\n");
+    std::vector<double> copies;
+    for (const Package* package : packages) copies.push_back(test::report(bench, *package));
+    std::ranges::sort(copies);
+    std::printf("\nOne copy took %.2f ms. The median package takes %.1f copies.\n", bench.copySeconds() * 1e3,
+                copies[copies.size() / 2]);
+    if (argc > 1) return 0;
+
+    std::printf("\n| milliseconds per megapixel at | 2 | 8 | 24 |\n| --- | ---: | ---: | ---: |\n");
+    for (const char* name :
+         {"combination-all", "ZVMakeupAll", "fd_v6_all", "ZV_Auto", "detail_level", "zv_image_effect_gaussBlur"}) {
+        test::reportGrowth(declarationOf(name));
+    }
 } catch (const std::exception& error) {
     std::fprintf(stderr, "zelvo_bench: %s\n", error.what());
     return 1;
