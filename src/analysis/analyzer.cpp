@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "analysis/matrices.h"
+#include "analysis/skin/even_skin.h"
 #include "analysis/skin/skin_mask.h"
 
 namespace zelvo {
@@ -32,6 +33,7 @@ void Analyzer::setPicture(ImagePtr picture) {
     foundFaces_.reset();
     faces_.reset();
     foundSkinMask_.reset();
+    skinUnify_.reset();
     ++revision_;
 }
 
@@ -39,6 +41,7 @@ void Analyzer::setGiven(Analysis given) {
     given_ = std::move(given);
     faces_.reset();
     foundSkinMask_.reset();
+    skinUnify_.reset();
     givenSkinMask_ = maskFrom(std::exchange(given_.skinMask, std::nullopt));
     givenHairMask_ = maskFrom(std::exchange(given_.hairMask, std::nullopt));
     ++revision_;
@@ -72,6 +75,10 @@ std::optional<PictureFindings> Analyzer::findings(AlgorithmRequirement requireme
     if (!given_.available) return std::nullopt;
     PictureFindings findings;
     if (requirement.skinMask) findings.skinMask = skinMask();
+    if (requirement.skinUnify) {
+        if (!skinUnify_) skinUnify_ = unifySkin(*picture_, *faces(), *skinMask());
+        findings.skinUnify = *skinUnify_;
+    }
     if (requirement.faces || given_.faces || foundFaces_) findings.faces = faces();
     findings.hairMask = givenHairMask_;
     return findings;

@@ -57,6 +57,7 @@ private:
     FaceTracker faceTracker_;
     FaceListPtr faces_;
     ImagePtr foundSkinMask_;
+    std::optional<std::vector<SkinUnifyRecord>> skinUnify_;
 };
 
 }  // namespace zelvo

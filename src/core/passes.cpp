@@ -6,7 +6,6 @@
 namespace zelvo {
 namespace {
 
-constexpr int colourCubeLevels = 33;
 constexpr int grainTileSide = 512;
 /// A smooth field that is blurred by this many pixels can be enlarged without showing them.
 constexpr double smoothFieldSigmaPixels = 3;

@@ -20,6 +20,9 @@ TexturePtr addBlur(SceneBuilder& scene, const std::string& name, const TexturePt
 TexturePtr addEdgeAwareFit(SceneBuilder& scene, const std::string& name, const TexturePtr& source, double sigma,
                            double edgeContrast);
 
+/// Along each edge of a colour cube.
+inline constexpr int colourCubeLevels = 33;
+
 /// The pass `name`, which bakes a look into a cube as colour_cube.glsl describes.
 TexturePtr addColourCube(SceneBuilder& scene, const std::string& name, const Shader& look, ValueMap values);
 

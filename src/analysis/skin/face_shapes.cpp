@@ -55,6 +55,12 @@ void paintFaceOval(cv::Mat1b& mask, const Landmarks106& points) {
     paint(mask, outline);
 }
 
+void paintLowerFace(cv::Mat1b& mask, const Landmarks106& points) {
+    Outline outline = outlineOf(points, jaw);
+    outline.insert(outline.end(), {points[rightBrowTop[3]], points[leftBrowTop[1]]});
+    paint(mask, outline);
+}
+
 void paintMidFace(cv::Mat1b& mask, const Landmarks106& points) {
     const auto inward = [&](std::size_t point) { return glm::mix(points[point], points[noseTip], 0.22F); };
     paint(mask, {inward(jaw[2]), points[noseBridge[1]], inward(jaw[30]), inward(jaw[24]), points[rightNostril],

@@ -11,6 +11,9 @@ namespace zelvo {
 /// From the jaw to the hairline.
 void paintFaceOval(cv::Mat1b& mask, const Landmarks106& points);
 
+/// From the jaw to the brows.
+void paintLowerFace(cv::Mat1b& mask, const Landmarks106& points);
+
 /// The cheeks and the nose between the eyes and the mouth, where hair, a beard or a hat are least likely.
 void paintMidFace(cv::Mat1b& mask, const Landmarks106& points);
 

@@ -4,6 +4,7 @@
 
 #include "analysis/matrices.h"
 #include "analysis/skin/face_shapes.h"
+#include "analysis/skin/log_colour.h"
 #include "core/face/face_contours.h"
 #include "core/face/face_values.h"
 
@@ -13,8 +14,6 @@ namespace {
 constexpr std::size_t minSamples = 12;
 /// In face units.
 constexpr float featureMargin = 0.02F;
-/// Hides the noise of dark pixels, which their logarithm would magnify. Of 255.
-constexpr double blackOffset = 10;
 
 /// The logarithms of red over green, of green over blue, and of green. The first two do not change with shading.
 using Tint = glm::vec3;
@@ -39,10 +38,8 @@ struct SkinModel {
 const SkinModel commonSkin{{0.29F, 0.19F, 4.3F}, glm::inverse(glm::mat2(0.0064F, 0.003F, 0.003F, 0.005F))};
 
 cv::Mat3f tintsOf(const AlgorithmImage& picture) {
-    cv::Mat logs, tints;
-    viewOf(picture).convertTo(logs, CV_32F, 1, blackOffset);
-    cv::log(logs, logs);
-    cv::transform(logs, tints, cv::Matx34f(1, -1, 0, 0, 0, 1, -1, 0, 0, 1, 0, 0));
+    cv::Mat tints;
+    cv::transform(logarithmOf(viewOf(picture)), tints, cv::Matx34f(1, -1, 0, 0, 0, 1, -1, 0, 0, 1, 0, 0));
     cv::GaussianBlur(tints, tints, {3, 3}, 0.7);
     return tints;
 }
@@ -84,14 +81,28 @@ std::optional<SkinModel> learnSkin(const cv::Mat3f& tints, const Landmarks106& p
     return SkinModel{centre, glm::inverse(covariance), reach};
 }
 
-/// Within the face's own oval, shine, blush and shadow count as skin too.
-void addSkin(cv::Mat1b& skin, const cv::Mat3f& tints, const SkinModel& model, const cv::Mat1b& oval) {
-    constexpr float toleranceInFace = 0.5F / 255;
+/// Where a face is known to be, from 0 to 255.
+struct FaceArea {
+    cv::Mat1b oval;
+    /// Below the brows, where hair is rare: shine, blush and shadow count as skin there too.
+    cv::Mat1b belowBrows;
+
+    explicit FaceArea(cv::Size size) : oval(size, 0), belowBrows(size, 0) {}
+
+    FaceArea(cv::Size size, const Landmarks106& points) : FaceArea(size) {
+        paintFaceOval(oval, points);
+        paintLowerFace(belowBrows, points);
+        cv::blur(belowBrows, belowBrows, {5, 5});
+    }
+};
+
+void addSkin(cv::Mat1b& skin, const cv::Mat3f& tints, const SkinModel& model, const FaceArea& face) {
+    constexpr float toleranceInFace = 0.8F / 255;
     for (int y = 0; y < skin.rows; ++y) {
         for (int x = 0; x < skin.cols; ++x) {
-            const float inFace = oval(y, x);
-            const float likelihood = model.likelihood(tintOf(tints(y, x)), 1 + toleranceInFace * inFace);
-            const float trust = std::max(255 * model.reach, inFace);
+            const float tolerance = 1 + toleranceInFace * float(face.belowBrows(y, x));
+            const float likelihood = model.likelihood(tintOf(tints(y, x)), tolerance);
+            const float trust = std::max(255 * model.reach, float(face.oval(y, x)));
             skin(y, x) = std::max(skin(y, x), cv::saturate_cast<std::uint8_t>(trust * likelihood));
         }
     }
@@ -101,7 +112,7 @@ void addSkin(cv::Mat1b& skin, const cv::Mat3f& tints, const SkinModel& model, co
 
 ImagePtr findSkin(const AlgorithmImage& picture, const FaceList& faces) {
     const cv::Mat3f tints = tintsOf(picture);
-    cv::Mat1b skin(tints.size(), 0), features(tints.size(), 0), oval(tints.size(), 0);
+    cv::Mat1b skin(tints.size(), 0), features(tints.size(), 0);
     int learnt = 0;
     for (const FaceRecords& face : faces) {
         const Landmarks106 points = inPixels(face.base.points106, picture.size().vec());
@@ -109,12 +120,9 @@ ImagePtr findSkin(const AlgorithmImage& picture, const FaceList& faces) {
         const std::optional<SkinModel> model = learnt < maxFaceNum ? learnSkin(tints, points) : std::nullopt;
         if (!model) continue;
         ++learnt;
-        oval = 0;
-        paintFaceOval(oval, points);
-        cv::blur(oval, oval, {5, 5});
-        addSkin(skin, tints, *model, oval);
+        addSkin(skin, tints, *model, FaceArea(skin.size(), points));
     }
-    if (learnt == 0) addSkin(skin, tints, commonSkin, oval);
+    if (learnt == 0) addSkin(skin, tints, commonSkin, FaceArea(skin.size()));
 
     // Spots and creases are skin whatever their colour, and lone specks of its colour are not.
     const cv::Mat speck = cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5});

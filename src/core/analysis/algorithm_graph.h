@@ -15,11 +15,13 @@ struct AlgorithmRequirement {
     bool faces = false;
     bool skinMask = false;
     bool subject = false;
+    bool skinUnify = false;
 
     AlgorithmRequirement& operator|=(const AlgorithmRequirement& other) {
         faces |= other.faces;
         skinMask |= other.skinMask;
         subject |= other.subject;
+        skinUnify |= other.skinUnify;
         return *this;
     }
 };

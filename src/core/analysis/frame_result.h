@@ -7,6 +7,15 @@
 
 namespace zelvo {
 
+/// How to even out the skin of one face.
+struct SkinUnifyRecord {
+    /// A face patch, as skin/shaders/lib/face_patch.glsl reads it.
+    ImagePtr image;
+    Size sourceSize;
+    /// From a pixel of the image to one of the source picture, both counted from the centre of the first.
+    glm::mat3x2 matrix{1};
+};
+
 /// What the analysis found in the input picture. All packages of a player see the same.
 struct PictureFindings {
     /// Null if the app gave none and no package asked.
@@ -14,6 +23,8 @@ struct PictureFindings {
     /// Masks cover the picture at any size. Null where there is none or no package asked.
     ImagePtr skinMask;
     ImagePtr hairMask;
+    /// Empty if no package asked.
+    std::vector<SkinUnifyRecord> skinUnify;
 };
 
 /// One package's view of the frame's analysis. What it hands out by pointer is valid until the next frame.
@@ -36,6 +47,7 @@ public:
 
     [[nodiscard]] const ImagePtr& skinMask() const { return findings_.skinMask; }
     [[nodiscard]] const ImagePtr& hairMask() const { return findings_.hairMask; }
+    [[nodiscard]] const std::vector<SkinUnifyRecord>& skinUnifyRecords() const { return findings_.skinUnify; }
 
     // Each of these gives nothing if the node produced no such thing in this frame.
     [[nodiscard]] const NodeInfoMap* nodeResultOf(GraphNodeRef ref) const;

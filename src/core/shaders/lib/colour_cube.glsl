@@ -1,7 +1,7 @@
 // A colour cube holds, for a grid of colours, what a look adds to each. However long the look's formula, the picture
 // then pays two taps for it, and a blank cube changes nothing. The blue slices lie side by side.
 
-const float cubeLevels = 33.0;  // As colourCubeLevels in passes.cpp.
+const float cubeLevels = 33.0;  // As colourCubeLevels in passes.h.
 
 // The colour that the cube's pixel stands for.
 vec3 cubeColour(vec2 pixel) {

@@ -1,0 +1,5 @@
+uniform int useFaceMask;
+
+void main() {
+    fragColor = float(useFaceMask) * pixelOf(_MainTex);
+}
