@@ -56,7 +56,8 @@ HandlerResult EvenToneController::onFaceInfo(HostContext& context, const FaceInf
     if (overlay == nullptr) return false;
     ganExclusiveFlag_ = overlay->isExclusiveFor(exclusiveAllParam);
     setGanAlgorithmStatus(context, *overlay, true);
-    if (FeatureHandle* fallback = context.findFeature(smoothPath)) fallback->setStatusFlag(FeatureStatus::Enabled, false);
+    if (FeatureHandle* fallback = context.findFeature(smoothPath))
+        fallback->setStatusFlag(FeatureStatus::Enabled, false);
     return {};
 }
 

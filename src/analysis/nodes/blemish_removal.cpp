@@ -19,6 +19,10 @@ constexpr std::array<float, 3> ringRadii{0.035F, 0.06F, 0.095F};
 /// face's own hollows are of that size.
 constexpr double minContrast = 0.03;
 constexpr double contrastPerRadius = 0.5;
+/// The least share of a place's darkness that its ring must be free of. The deepest part of a fold has less.
+constexpr double minIsolation = 0.55;
+/// Anything darker is no skin.
+constexpr double maxDepth = 1.3;
 
 /// Green shows both kinds of blemish, the dark and the red.
 cv::Mat1f greenWithoutShading(const FaceCrop& crop) {
@@ -41,7 +45,9 @@ cv::Mat1b findBlemishes(const FaceCrop& crop) {
         cv::Mat soft, darkestOfRing, cores;
         cv::GaussianBlur(green, soft, {}, 0.2 * radius);
         cv::erode(soft, darkestOfRing, ring);
-        cores = (darkestOfRing - soft > minContrast + contrastPerRadius * ringRadius) & bare;
+        const cv::Mat contrast = darkestOfRing - soft;
+        cores = (contrast > minContrast + contrastPerRadius * ringRadius) & (contrast > -minIsolation * soft) &
+                (soft > -maxDepth) & bare;
         // A spot fades out well beyond its core.
         cv::dilate(cores, cores, discOf(0.6F * float(radius)));
         blemishes |= cores;

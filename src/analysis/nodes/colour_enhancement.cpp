@@ -82,12 +82,13 @@ glm::vec3 enhanced(glm::vec3 colour, const ToneCurve& curve, float vibrance) {
     const float above = std::max({chroma.r, chroma.g, chroma.b, 1e-4F});
     const float below = -std::min({chroma.r, chroma.g, chroma.b, -1e-4F});
     const float warmth = glm::smoothstep(0.3F, 0.9F, (colour.r - colour.b) / (above + below));
-    const float gain = std::sqrt((wanted + 0.1F) / (grey + 0.1F)) +
-                       vibrance * (1 - 0.7F * warmth) * std::max(1 - above - below, 0.0F);
+    const float gain =
+        std::sqrt((wanted + 0.1F) / (grey + 0.1F)) + vibrance * (1 - 0.7F * warmth) * std::max(1 - above - below, 0.0F);
     return wanted + chroma * std::min({gain, (1 - wanted) / above, wanted / below});
 }
 
-/// Gives "general_lens", a colour cube that improves the picture's tone and colour, and an "errorCode" of 1 for success.
+/// Gives "general_lens", a colour cube that improves the picture's tone and colour, and an "errorCode" of 1 for
+/// success.
 class ColourEnhancement final : public Node {
 public:
     std::optional<NodeResult> run(const NodeInput& input) override {

@@ -16,6 +16,7 @@ constexpr float complexionSigma = 0.36F;
 // How much of a blotch's colour goes, and of its darkness. What stays keeps the face alive.
 constexpr float colourShare = 0.85F;
 constexpr float shadeShare = 0.5F;
+constexpr float paleShare = 0.45F;
 
 /// Three box filters are close to a Gaussian, at a cost that does not grow with it.
 cv::Mat blurred(const cv::Mat& field, float sigma) {
@@ -51,7 +52,9 @@ cv::Mat3f evenOutSkin(const FaceCrop& crop) {
     for (int i = 0; i < int(change.total()); ++i) {
         const glm::vec3 own = meanOf(fine(i));
         const glm::vec3 towardsUsual = meanOf(wide(i)) - own;
-        const glm::vec3 tint = towardsUsual - towardsUsual.r;
+        glm::vec3 tint = towardsUsual - towardsUsual.r;
+        // What is paler than usual is mostly the light on the face.
+        tint = glm::max(tint, paleShare * tint);
         const float shade = meanOf(near(i)).r - own.r;
         // What differs this much is no blotch, but a fold, a frame or hair.
         const float isBlotch = 1 - glm::smoothstep(0.3F, 0.7F, glm::length(tint) + 2 * std::abs(shade));

@@ -68,8 +68,8 @@ FaceSquare::FaceSquare(const FaceBaseRecord& face, Size picture) : picture_(pict
 }
 
 glm::mat4 FaceSquare::deviceTransform() const {
-    const glm::mat3 m = scaling(glm::vec2(2, -2) / picture_.vec(), {-1, 1}) * toPicture_ *
-                        scaling({0.5F, -0.5F}, {0.5F, 0.5F});
+    const glm::mat3 m =
+        scaling(glm::vec2(2, -2) / picture_.vec(), {-1, 1}) * toPicture_ * scaling({0.5F, -0.5F}, {0.5F, 0.5F});
     return {{m[0].x, m[0].y, 0, 0}, {m[1].x, m[1].y, 0, 0}, {0, 0, 1, 0}, {m[2].x, m[2].y, 0, 1}};
 }
 

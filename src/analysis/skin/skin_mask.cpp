@@ -27,10 +27,14 @@ struct SkinModel {
 
     /// `tolerance` widens the model.
     [[nodiscard]] float likelihood(Tint tint, float tolerance) const {
-        const glm::vec2 offset = glm::vec2(tint - centre) / tolerance;
+        constexpr float shadowRedness = 0.6F;
+        const float darker = centre.z - tint.z;
+        // Light that reaches a fold has passed through skin, so shadows may be redder.
+        glm::vec2 offset(tint - centre);
+        offset.x -= std::clamp(offset.x, 0.0F, shadowRedness * (tolerance - 1) * std::max(darker, 0.0F));
+        offset /= tolerance;
         const float deviations = std::sqrt(std::max(glm::dot(offset, inverseCovariance * offset), 0.0F));
-        const float darker = (centre.z - tint.z) / tolerance;
-        return (1 - glm::smoothstep(2.0F, 3.6F, deviations)) * (1 - glm::smoothstep(0.6F, 1.1F, darker));
+        return (1 - glm::smoothstep(2.0F, 3.6F, deviations)) * (1 - glm::smoothstep(0.6F, 1.1F, darker / tolerance));
     }
 };
 
@@ -97,7 +101,7 @@ struct FaceArea {
 };
 
 void addSkin(cv::Mat1b& skin, const cv::Mat3f& tints, const SkinModel& model, const FaceArea& face) {
-    constexpr float toleranceInFace = 0.8F / 255;
+    constexpr float toleranceInFace = 1.0F / 255;
     for (int y = 0; y < skin.rows; ++y) {
         for (int x = 0; x < skin.cols; ++x) {
             const float tolerance = 1 + toleranceInFace * float(face.belowBrows(y, x));

@@ -8,9 +8,12 @@ namespace {
 void buildScene(SceneBuilder& scene) {
     const FaceMaskPass faces = addFaceMaskPass(scene, "makeup", shaders::faceGuide, {{"skinMask", addSkinMask(scene)}});
     const TexturePtr guide = scene.renderTexture(skinLayerSize);
-    scene.pass("makeupPost", shaders::guideSwitch, {{"useFaceMask", 1}}, {.source = faces.mask, .target = guide, .clear = true});
+    scene.pass("makeupPost", shaders::guideSwitch, {{"useFaceMask", 1}},
+               {.source = faces.mask, .target = guide, .clear = true});
     const TexturePtr smoothed = addSmoothedSkin(scene, "blur", scene.input(), guide);
-    scene.pass("smooth", shaders::smoothFaces, {{"preImg", smoothed}, {"face_mask", guide}, {"fullSmoothing", 1.0}, {"smoothIntensity", 0.0}}, {.mesh = faces.mesh});
+    scene.pass("smooth", shaders::smoothFaces,
+               {{"preImg", smoothed}, {"face_mask", guide}, {"fullSmoothing", 1.0}, {"smoothIntensity", 0.0}},
+               {.mesh = faces.mesh});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "skin/smart_color.h"
+
 #include "core/package.h"
 #include "skin/shaders.h"
 
@@ -17,7 +18,8 @@ Package smart_color() {
         .name = "smart_color",
         .summary = "Automatic tone and colour, worked out from the picture itself",
         .controls = {slider(smart_colour::intensityKey, "Strength of the enhancement")},
-        .analysis = {.nodes = {{smart_colour::nodeName, "colour_enhancement"}}, .graphIdentifier = smart_colour::graphName},
+        .analysis = {.nodes = {{smart_colour::nodeName, "colour_enhancement"}},
+                     .graphIdentifier = smart_colour::graphName},
         .features = {sceneFeature("SmartColor/", buildScene)},
         .trial = {.copies = 10},
     };

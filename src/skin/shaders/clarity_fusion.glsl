@@ -7,8 +7,8 @@ uniform sampler2D newGradimage;
 uniform sampler2D faceMask;
 uniform sampler2D skinMask;
 
-// A rosy beige, as what it adds to a grey of 1.
-const vec3 foundationTint = vec3(0.17, -0.05, -0.18);
+// A rosy beige, as what it adds to a grey for each step between its red and its blue.
+const vec3 foundationTint = vec3(0.5, -0.16, -0.5);
 
 float clarity(float fine, float gradient) {
     float gentle = 1.0 - 0.65 * texture(faceMask, uv).r;
@@ -18,8 +18,8 @@ float clarity(float fine, float gradient) {
 // Covers blotches, draws the colour towards one tint at the skin's own depth, and lightens it a little.
 vec3 foundation(vec3 pixel, float fine, float gradient) {
     float grey = luma(pixel);
-    vec3 tinted = grey + foundationTint * min(grey, 2.5 * (1.0 - grey));
-    return 0.35 * (tinted - pixel) - 0.6 * gradient - 0.2 * clamp(fine, -0.04, 0.04) + whitenSkin(pixel, 0.4);
+    vec3 tinted = grey + foundationTint * mix(0.22, pixel.r - pixel.b, 0.7);
+    return 0.45 * (tinted - pixel) - 0.45 * gradient - 0.2 * clamp(fine, -0.04, 0.04) + whitenSkin(pixel, 0.4);
 }
 
 void main() {

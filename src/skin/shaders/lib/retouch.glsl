@@ -26,12 +26,12 @@ float bounded(float control) {
 
 // 1 for a difference that skin can have within itself, and 0 for one that is an edge, a hair or a frame.
 float withinSkin(vec3 difference, vec3 skin, float limit) {
-    return 1.0 - smoothstep(0.5 * limit, limit, brightest(abs(difference)) / (luma(skin) + 0.15));
+    return 1.0 - smoothstep(0.3 * limit, limit, brightest(abs(difference)) / (luma(skin) + 0.15));
 }
 
 // Also moves `skin` along, so that the retouches after it do not remove the same line again.
 vec3 smoothSkin(inout Skin skin, float amount) {
-    amount = min(amount, 1.0) * withinSkin(skin.pixel - skin.even, skin.even, 0.45);
+    amount = min(amount, 1.0) * withinSkin(skin.pixel - skin.even, skin.even, 0.6);
     vec3 change = 0.78 * amount * (skin.even - skin.poreless);
     skin.poreless += change;
     return change - 0.25 * amount * skin.pores;
@@ -40,8 +40,10 @@ vec3 smoothSkin(inout Skin skin, float amount) {
 // For pouches, folds and the shade around the mouth: shadows rise to the tone around them, and ridges sink a little.
 vec3 liftShadows(Skin skin, float amount) {
     vec3 lacking = 1.02 * skin.tone - skin.poreless;
-    float share = mix(0.3, 0.75, smoothstep(-0.02, 0.02, luma(lacking)));
-    return min(amount, 1.2) * withinSkin(skin.pixel - skin.tone, skin.tone, 0.7) * (share * lacking - 0.2 * skin.pores);
+    float depth = luma(lacking) / (luma(skin.tone) + 0.15);
+    // A deep fold keeps more of itself, or the face would lose its expression.
+    float share = mix(0.3, 0.8, smoothstep(-0.03, 0.03, depth)) / (1.0 + 1.5 * abs(depth));
+    return min(amount, 1.2) * (share * lacking - 0.2 * clamp(skin.pores, -0.05, 0.05));
 }
 
 vec3 matteSkin(Skin skin, float amount) {

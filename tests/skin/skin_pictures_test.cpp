@@ -1,0 +1,170 @@
+#include "analysis/analyzer.h"
+#include "skin/painted_face.h"
+#include "skin/skin_script.h"
+
+namespace zelvo::test {
+namespace {
+
+constexpr glm::vec2 leftCheek{-0.75F, 0.6F}, rightCheek{0.75F, 0.6F}, forehead{0.1F, -0.7F}, eye{0.5F, 0};
+constexpr glm::vec3 red{1, 0.82F, 0.82F}, faint{0.92F}, dark{0.65F};
+const std::string eyeDetail = "eye_detail_ovix+";
+
+int maskAt(const AlgorithmImage& mask, glm::vec2 place) {
+    const glm::ivec2 pixel =
+        (PaintedFace::origin + PaintedFace::unitPixels * place) / PaintedFace::size.vec() * mask.size().vec();
+    return mask.bytes()[static_cast<std::size_t>(pixel.y * mask.size().width + pixel.x)];
+}
+
+TEST(SkinMask, LearnsFromTheFaceFallsBackToCommonColoursAndYieldsToTheApp) {
+    Analyzer analyzer;
+    const auto show = [&](const PaintedFace& face) {
+        analyzer.setPicture(std::make_shared<AlgorithmImage>(face.picture()));
+    };
+    const PaintedFace underGreenLight = PaintedFace().mark({0, 0}, 10, {0.6F, 1, 0.7F});
+    show(underGreenLight);
+    analyzer.setGiven(PaintedFace::analysis());
+    EXPECT_GT(maskAt(*analyzer.skinMask(), leftCheek), 240);
+    for (const glm::vec2 place : {eye, {0.55F, -0.32F}, {0, 1.17F}, {1.4F, 0}})
+        EXPECT_LT(maskAt(*analyzer.skinMask(), place), 15);
+
+    analyzer.setGiven(facesIn({}));
+    EXPECT_LT(maskAt(*analyzer.skinMask(), leftCheek), 15);
+    show(PaintedFace());
+    EXPECT_GT(maskAt(*analyzer.skinMask(), leftCheek), 240);
+    EXPECT_LT(maskAt(*analyzer.skinMask(), {1.4F, 0}), 15);
+
+    analyzer.setGiven({.skinMask = flatPicture({2, 2}, {77, 77, 77, 255})});
+    EXPECT_EQ(maskAt(*analyzer.findings({.skinMask = true})->skinMask, leftCheek), 77);
+}
+
+TEST(SkinPictures, SmoothingRemovesABlotchAndKeepsPoresEyesAndSurroundings) {
+    const PaintedFace face =
+        PaintedFace().mark(leftCheek, 0.045F, faint).mark(rightCheek, 0.009F, faint).mark(eye, 0.045F, faint);
+    const Picture before = face.picture();
+    for (const auto& [package, tag] : {std::pair{"ZV_Auto", "smooth"},
+                                       {"mopi", "Smooth_ALL"},
+                                       {"one_key_enhance_face_beauty_live", "skin_shaonvji"}}) {
+        SCOPED_TRACE(package);
+        const Picture after = face.after(package, tag);
+        const auto kept = [&](glm::vec2 place) {
+            return PaintedFace::depthAt(after, place) / PaintedFace::depthAt(before, place);
+        };
+        EXPECT_LT(kept(leftCheek), 0.55);
+        EXPECT_GT(kept(rightCheek), 0.6);
+        EXPECT_GT(kept(eye), 0.95);
+        EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
+    }
+}
+
+TEST(SkinPictures, EachLocalRetouchActsOnItsOwnPlaceOnly) {
+    constexpr glm::vec2 pouch{0.5F, 0.22F}, fold{0.46F, 0.78F}, belowLips{0, 1.39F}, teeth{0, 1.14F};
+    const std::array places{pouch, fold, belowLips, eye, forehead, teeth};
+    PaintedFace face;
+    for (const glm::vec2 place : {pouch, fold, belowLips, eye}) face.mark(place, 0.07F, glm::vec3(0.85F));
+    face.mark(forehead, 0.1F, glm::vec3(1.15F)).mark(teeth, 0.1F, {1, 1.2F, 1.1F});
+
+    const struct {
+        const char* package;
+        std::string tag;
+        glm::vec2 place;
+        int direction;
+        bool openMouth = false;
+    } cases[]{
+        {"ZV_Auto", eyeDetail + "removePouchIntensity+50001", pouch, 1},
+        {"ZV_Auto", eyeDetail + "removeNasolabialFoldsIntensity+50001", fold, 1},
+        {"ZV_Auto", eyeDetail + "eyeDetailIntensity+50001", eye, 1},
+        {"ZV_Auto", "yaguang", forehead, -1},
+        {"ZV_Auto", "teeth+TeethIntensity+3", teeth, 1, true},
+        {"mopi", "Pouch_ALL", pouch, 1},
+        {"mopi", "NasolabialFolds_ALL", fold, 1},
+        {"camera_preview_heikoufa", "Perioral_ALL", belowLips, 1},
+    };
+    const Picture before = face.picture();
+    for (const auto& [package, tag, own, direction, openMouth] : cases) {
+        SCOPED_TRACE(tag);
+        const Picture after = face.after(package, tag, 1, PaintedFace::analysis(openMouth));
+        for (const glm::vec2 place : places) {
+            const int change = PaintedFace::at(after, place).g - PaintedFace::at(before, place).g;
+            if (place == own) {
+                EXPECT_GE(change * direction, 6);
+            } else {
+                EXPECT_LE(std::abs(change), 2) << place.x << ", " << place.y;
+            }
+        }
+    }
+    Analysis shut = PaintedFace::analysis(true);
+    shut.faces->front().openMouth = false;
+    EXPECT_TRUE(matches(face.after("ZV_Auto", "teeth+TeethIntensity+3", 1, shut), before));
+}
+
+TEST(SkinPictures, BothPipelinesOfTheAutomaticRetouchAgree) {
+    const auto with = [](int textureUnits) {
+        Rig rig("ZV_Auto", portrait().picture, {.textureUnits = textureUnits});
+        rig.player.setAnalysis(portrait().analysis);
+        for (const Control& control : rig.package().declaration().controls) rig.set(control.tag, 1);
+        return rig.picture();
+    };
+    EXPECT_TRUE(matches(with(8), with(16), 2));
+}
+
+TEST(SkinPictures, AcneRemovalHealsSpotsAndSparesNostrilsEyesAndLines) {
+    constexpr glm::vec2 nostril{0.14F, 0.66F}, onLine{0.75F, 0.6F};
+    PaintedFace face;
+    face.mark(leftCheek, 0.05F, red).mark(forehead, 0.03F, dark).mark(nostril, 0.04F, dark).mark(eye, 0.05F, dark);
+    for (int step = -10; step <= 10; ++step) face.mark(onLine + glm::vec2(0, 0.02F * float(step)), 0.03F, faint);
+    const Picture before = face.picture();
+    const Picture after = face.after("acne_removal", "acne_removal_intensity");
+    for (const glm::vec2 spot : {leftCheek, forehead}) EXPECT_NEAR(PaintedFace::depthAt(after, spot), 0, 4);
+    for (const glm::vec2 kept : {nostril, eye, onLine})
+        EXPECT_EQ(PaintedFace::at(after, kept), PaintedFace::at(before, kept));
+    EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
+}
+
+TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
+    const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
+    for (const auto& [package, tag] :
+         {std::pair{"skinUnify_video", "Skin_Unified"}, {"one_key_enhance_face_beauty", "face_adjust_intensity"}}) {
+        SCOPED_TRACE(package);
+        const Picture after = face.after(package, tag);
+        EXPECT_LT(PaintedFace::depthAt(after, leftCheek), 0.45 * PaintedFace::depthAt(face.picture(), leftCheek));
+        EXPECT_NEAR(PaintedFace::depthAt(after, rightCheek), 0, 2);
+        EXPECT_TRUE(matches(after, face.picture(), 1, PaintedFace::outside));
+    }
+}
+
+TEST(SkinPictures, WhiteningFoundationAndTheCameraLookLightenSkinAlone) {
+    const PaintedFace face;
+    const Package look{
+        .name = "look", .analysis = {.needs = {.skinMask = true}}, .features = {skinLookFeature("Skin/")}};
+    Rig rig(look, face.picture());
+    rig.player.setAnalysis(PaintedFace::analysis());
+    EXPECT_DOUBLE_EQ(rig.set("Internal_Filter", 0.5).real("SkinSeg_main", "skinMaskAlpha"), 0.85);
+
+    for (const Picture& after :
+         {face.after("ZV_Auto", "whitenIntensity"), face.after("ruihua", "Foundation_ALL"), rig.picture()}) {
+        EXPECT_LT(PaintedFace::depthAt(after, leftCheek), -4);
+        EXPECT_NEAR(PaintedFace::depthAt(after, eye), 0, 1);
+        EXPECT_TRUE(matches(after, face.picture(), 1, PaintedFace::outside));
+    }
+}
+
+TEST(SkinPictures, ClarityIsStableOnAStillPictureAndPassesItThroughWhileExclusive) {
+    Rig rig("ruihua", portrait().picture);
+    rig.player.setAnalysis(portrait().analysis);
+    const Picture first = rig.set("Clear_ALL", 1).set("Foundation_ALL", 1).frames().player.result();
+    for (const int frames : {1, 1, 70}) EXPECT_TRUE(matches(rig.frames(frames).player.result(), first, 0));
+    EXPECT_TRUE(matches(rig.play(R"({"exclusive": true})").picture(), portrait().picture, 0));
+}
+
+TEST(SkinPictures, SmartColourStretchesAFlatPictureAndKeepsGreysGrey) {
+    const Picture flat = makePicture({128, 4}, [](int x, int) { return Pixel(glm::ivec3(60 + x), 255); });
+    const Picture after = Rig("smart_color", flat).set("effects_adjust_intensity", 1).picture();
+    EXPECT_GT(pixelAt(after, 127, 0).g - pixelAt(after, 0, 0).g, 170);
+    for (int x = 4; x < flat.width; x += 4) {
+        EXPECT_GT(pixelAt(after, x, 0).g, pixelAt(after, x - 4, 0).g);
+        EXPECT_NEAR(pixelAt(after, x, 0).r, pixelAt(after, x, 0).b, 1);
+    }
+}
+
+}  // namespace
+}  // namespace zelvo::test
