@@ -40,7 +40,9 @@ vec3 featureChange(Skin skin) {
         change += liftShadows(skin, max(pouch, bounded(removeNasolabialFoldsIntensity) * zones.b));
     }
     // The mask knows of each face whether its mouth is open.
-    if (brightenTeethIntensityOn) change += whitenTeeth(skin.pixel, bounded(brightenTeethIntensity) * here(teethMask).r);
+    if (brightenTeethIntensityOn) {
+        change += whitenTeeth(skin.pixel, bounded(brightenTeethIntensity) * here(teethMask).r);
+    }
     return change;
 }
 
@@ -49,8 +51,8 @@ void main() {
     Skin skin = skinFrom(stage == 2 ? pixelOf(original).rgb : pixel.rgb, here(smoothed), here(tone));
     vec3 smoothing = smoothIntensityOn ? smoothSkin(skin, bounded(smoothIntensity) * here(guide).r) : vec3(0.0);
 
-    vec3 change = vec3(0.0);
-    if (stage != 2) change += smoothing + surfaceChange(skin);
-    if (stage != 1) change += featureChange(skin);
-    fragColor = vec4(pixel.rgb + float(useMask) * change, pixel.a);
+    // Clamped between the stages as a target would, so that both pipelines give the same picture.
+    if (stage != 2) pixel.rgb = clamp(pixel.rgb + float(useMask) * (smoothing + surfaceChange(skin)), 0.0, 1.0);
+    if (stage != 1) pixel.rgb += float(useMask) * featureChange(skin);
+    fragColor = pixel;
 }
