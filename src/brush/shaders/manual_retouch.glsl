@@ -1,0 +1,60 @@
+// The portrait retouches, with the painted mask in the place of the face's.
+#pragma neutral
+#include "brush/shaders/lib/assumed_face.glsl"
+#include "brush/shaders/lib/highlight.glsl"
+#include "skin/shaders/lib/retouch.glsl"
+
+// 0 is everything. The others add their share to the picture so far: 1 smoothing and matte, 2 eyes and shadows, and 3
+// texture, teeth and the highlight.
+constant(0, 3) int stage;
+strength float smoothBlurAlphaCoef;
+strength float matteSkinRatioCoef;
+strength float skinTextureIntensity;
+strength float removePouchIntensity;
+strength float removeNasolabialFoldsIntensity;
+strength float eyeDetailIntensity;
+strength float whitenTeethIntensity;
+strength float colorA;
+uniform float colorR, colorG, colorB;
+// How far a crease is filled, and how much texture lifted skin is given back.
+uniform float wrinkleRatioCoef, wrinkleSkinTextureIntensity, blackEyeSkinTextureIntensity;
+uniform sampler2D original, smoothed, tone, poreTile, brushTexture;
+
+const bool liftsShadows = removePouchIntensityOn || removeNasolabialFoldsIntensityOn;
+
+vec3 shadowChange(Skin skin, float mask) {
+    float amount = max(bounded(removePouchIntensity), bounded(removeNasolabialFoldsIntensity));
+    vec3 change = liftShadows(skin, amount * mask);
+    // That spares a deep crease, which could be a hair or a frame. Under the finger it is the fold.
+    vec3 lacking = 0.96 * skin.tone - skin.pixel - change;
+    return change + clamp(wrinkleRatioCoef, 0.0, 1.0) * mask * smoothstep(0.0, 0.08, luma(lacking)) * lacking;
+}
+
+vec3 textureChange(Skin skin, float mask) {
+    float unitPixels = assumedFaceUnit * min(targetSize.x, targetSize.y);
+    float amount = bounded(skinTextureIntensity + max(wrinkleSkinTextureIntensity, blackEyeSkinTextureIntensity));
+    return textureSkin(skin, poreTile, gl_FragCoord.xy / unitPixels, unitPixels, amount * mask);
+}
+
+void main() {
+    vec4 pixel = pixelOf(_MainTex);
+    float mask = texture(brushTexture, uv).a;
+    Skin skin = skinFrom(stage > 1 ? pixelOf(original).rgb : pixel.rgb, texture(smoothed, uv), texture(tone, uv));
+    vec3 smoothing = smoothBlurAlphaCoefOn ? smoothSkin(skin, bounded(smoothBlurAlphaCoef) * mask) : vec3(0.0);
+
+    vec3 colour = pixel.rgb;
+    if (stage == 0 || stage == 1) {
+        colour += smoothing;
+        if (matteSkinRatioCoefOn) colour += matteSkin(skin, bounded(matteSkinRatioCoef) * mask);
+    }
+    if (stage == 0 || stage == 2) {
+        if (eyeDetailIntensityOn) colour += brightenEyes(skin, bounded(eyeDetailIntensity) * mask);
+        if (liftsShadows) colour += shadowChange(skin, mask);
+    }
+    if (stage == 0 || stage == 3) {
+        if (skinTextureIntensityOn || liftsShadows) colour += textureChange(skin, mask);
+        if (whitenTeethIntensityOn) colour += whitenTeeth(skin.pixel, bounded(whitenTeethIntensity) * mask);
+        if (colorAOn) colour = highlighted(colour, vec4(colorR, colorG, colorB, colorA), mask);
+    }
+    fragColor = vec4(colour, pixel.a);
+}
