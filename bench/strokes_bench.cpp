@@ -55,21 +55,29 @@ double liftSeconds(const char* package, Size size) {
     return typical(times);
 }
 
+double strokeSeconds(Player& player, int number) {
+    const Point from{0.4F + 0.01F * float(number % 10), 0.4F};
+    return secondsFor([&] {
+        pressAndMove(player, from);
+        player.send(events::Touch{End, from});
+        drawFrame(player);
+    });
+}
+
+/// The two are timed in turns, so that a busy machine slows both alike.
 void reportHistory(const char* package) {
-    Player player = playerOf(package, benchmarkPortrait().picture);
-    player.send(events::Set{package, 1});
-    std::vector<double> times;
-    for (int stroke = 0; stroke < strokeCount; ++stroke) {
-        const Point from{0.4F + 0.01F * float(stroke % 10), 0.4F};
-        times.push_back(secondsFor([&] {
-            pressAndMove(player, from);
-            player.send(events::Touch{End, from});
-            drawFrame(player);
-        }));
+    Player fresh = playerOf(package, benchmarkPortrait().picture);
+    Player used = playerOf(package, benchmarkPortrait().picture);
+    for (Player* player : {&fresh, &used}) player->send(events::Set{package, 1});
+    for (int stroke = 0; stroke < strokeCount; ++stroke) strokeSeconds(used, stroke);
+    std::vector<double> first;
+    std::vector<double> late;
+    for (int stroke = 0; stroke < timedStrokes; ++stroke) {
+        first.push_back(strokeSeconds(fresh, stroke));
+        late.push_back(strokeSeconds(used, stroke));
     }
-    std::printf("%s: the first strokes take %.1f ms each, the last of %d take %.1f ms\n", package,
-                1e3 * typical({times.begin(), times.begin() + timedStrokes}), strokeCount,
-                1e3 * typical({times.end() - timedStrokes, times.end()}));
+    std::printf("%s: a stroke takes %.1f ms at first and %.1f ms after %d others\n", package, 1e3 * typical(first),
+                1e3 * typical(late), strokeCount);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ void buildScene(SceneBuilder& scene) {
                                      {"canvas_reset", 0.0}});
     table.name = "restoration_pen_history_textures";
     table.set("previewMaterial", makeMaterial(shaders::restorationPreview, {{"inputTexture", table.get("inputTex")}}));
-    scene.camera("DownsampleCamera", {.source = table.texture("inputTex"), .target = table.texture("downsampleTex")});
     addCompositeCamera(scene, "FilterCamera").name = "FilterCamera_camera";
 
     const stroke_vek::Options logging{.logTag = "[ZV_SkinRestorationPen][Brush2D]", .logsStart = false};

@@ -16,6 +16,7 @@ void main() {
         fragColor.rgb = mix(fragColor.rgb, fill.rgb, fill.a);
     }
     if (uColorAOn) {
-        fragColor.rgb = highlighted(fragColor.rgb, vec4(uColorR, uColorG, uColorB, uColorA), texture(brushTexture, uv).a);
+        vec4 highlight = vec4(uColorR, uColorG, uColorB, uColorA);
+        fragColor.rgb = highlighted(fragColor.rgb, highlight, texture(brushTexture, uv).a);
     }
 }

@@ -31,6 +31,7 @@ Stamp stampOf(const Surface& surface) {
 }  // namespace
 
 SurfaceLedger::Entry& SurfaceLedger::entryOf(const TexturePtr& texture) {
+    if (auto woken = dormant_.extract(texture.get())) entries_.insert(std::move(woken));
     Entry& entry = entries_[texture.get()];
     // An expired entry belongs to an earlier texture at the same address.
     const bool fresh = entry.texture.expired() || entry.revision != texture->revision();
@@ -41,6 +42,7 @@ SurfaceLedger::Entry& SurfaceLedger::entryOf(const TexturePtr& texture) {
         entry.surface->stamp.add(++uploads_);
         entry.open = false;
     }
+    entry.frame = frame_;
     return entry;
 }
 
@@ -91,8 +93,20 @@ void SurfaceLedger::add(const TexturePtr& target, NotedDraw draw, bool covers) {
     entry.surface->recipe.draws.push_back(std::move(draw));
 }
 
+void SurfaceLedger::sweep() {
+    const auto expired = [](const auto& item) { return item.second.texture.expired(); };
+    std::erase_if(entries_, expired);
+    for (auto next = entries_.begin(); next != entries_.end();) {
+        const auto item = next++;
+        if (item->second.frame != frame_) dormant_.insert(entries_.extract(item));
+    }
+    // The more there are, the more seldom, so that on average a frame looks at no more than this many.
+    constexpr std::size_t dormantPerFrame = 128;
+    if (frame_ % (dormant_.size() / dormantPerFrame + 1) == 0) std::erase_if(dormant_, expired);
+}
+
 void SurfaceLedger::endFrame(SurfaceMaker& maker) {
-    std::erase_if(entries_, [](const auto& item) { return item.second.texture.expired(); });
+    sweep();
     for (auto& [texture, entry] : entries_) seal(entry);
 
     // A recipe may wait for as long as each frame asks for it again. One that was asked for once and is still

@@ -29,16 +29,21 @@ private:
         SurfacePtr surface;
         /// Nothing has read the surface yet, so its recipe may still grow.
         bool open = false;
+        /// The last frame in which a scene used the texture.
+        std::uint64_t frame = 0;
     };
 
     Entry& entryOf(const TexturePtr& texture);
     void begin(Entry& entry, const Texture& texture, Recipe recipe);
     void seal(Entry& entry);
+    void sweep();
 
     bool reuse_;
     std::uint64_t frame_ = 1;
     std::uint64_t uploads_ = 0;
     std::unordered_map<const Texture*, Entry> entries_;
+    /// Those that the last frame did not use. An undo history has thousands, which must not slow every frame.
+    std::unordered_map<const Texture*, Entry> dormant_;
     std::vector<SurfacePtr> lastFrame_;
     std::vector<std::weak_ptr<Surface>> overdue_;
 };
