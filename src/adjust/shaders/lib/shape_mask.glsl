@@ -31,17 +31,18 @@ bool crosses(vec2 at, vec2 from, vec2 to) {
 // ellipse", 2017); three rounds come well within a pixel.
 float ellipseDistance(vec2 at, vec2 radii) {
     vec2 p = abs(at);
+    vec2 inverseRadii = 1.0 / radii;
+    vec2 spread = (radii.x * radii.x - radii.y * radii.y) * vec2(1.0, -1.0) * inverseRadii;
     vec2 guess = vec2(0.70710678);
     for (int i = 0; i < 3; ++i) {
-        vec2 onEllipse = radii * guess;
-        vec2 centreOfCurvature = (radii.x * radii.x - radii.y * radii.y) * vec2(1.0, -1.0) * guess * guess * guess / radii;
-        vec2 toCurve = onEllipse - centreOfCurvature;
+        vec2 centreOfCurvature = spread * guess * guess * guess;
         vec2 toPoint = p - centreOfCurvature;
-        guess = clamp((toPoint * length(toCurve) / max(length(toPoint), 1e-9) + centreOfCurvature) / radii, 0.0, 1.0);
-        guess /= max(length(guess), 1e-9);
+        float reach = length(radii * guess - centreOfCurvature) * inversesqrt(max(dot(toPoint, toPoint), 1e-18));
+        guess = clamp((toPoint * reach + centreOfCurvature) * inverseRadii, 0.0, 1.0);
+        guess *= inversesqrt(max(dot(guess, guess), 1e-18));
     }
     float away = distance(p, radii * guess);
-    return dot(p / radii, p / radii) < 1.0 ? -away : away;
+    return dot(p * inverseRadii, p * inverseRadii) < 1.0 ? -away : away;
 }
 
 void main() {
