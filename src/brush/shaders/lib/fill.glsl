@@ -1,5 +1,5 @@
 uniform sampler2D brushTexture;
-uniform sampler2D smallPicture;
+uniform sampler2D grainBase;  // The picture without its grain.
 uniform sampler2D smoothFill;
 
 // The colour that the surroundings give this pixel; its own if everything is painted.
@@ -21,7 +21,7 @@ vec3 borrowedTexture() {
     for (int i = 0; i < 4; ++i) {
         vec2 at = uv + round(places[i] * shortSide) / targetSize;
         float free = (1.0 - smoothstep(0.0, 0.25, texture(brushTexture, at).a)) * float(at == clamp(at, 0.0, 1.0));
-        vec3 fine = texture(_MainTex, at).rgb - texture(smallPicture, at).rgb;
+        vec3 fine = texture(_MainTex, at).rgb - texture(grainBase, at).rgb;
         sum += free * fine / (1.0 + 40.0 * dot(fine, fine));
         weights += free;
         squares += free * free;
