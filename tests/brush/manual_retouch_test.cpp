@@ -55,6 +55,22 @@ TEST(ManualRetouch, BothPipelinesRetouchAlikeAndOnlyUnderTheStroke) {
     EXPECT_TRUE(matches(retouched(8), single, 3));
 }
 
+TEST(ManualRetouch, WhitensTeethButNotTheSkinThatTheBrushReachesBesideThem) {
+    // Pale skin and teeth of one colour, which only the skin mask tells apart.
+    const Picture input = flatPicture({200, 100}, {228, 211, 200, 255});
+    Rig rig("ZV_Manual", input);
+    rig.player.setAnalysis({.faces = std::vector<Face>{}, .skinMask = makePicture({200, 100}, [](int x, int) {
+                                                              return x < 100 ? Pixel(255, 255, 255, 255)
+                                                                             : Pixel(0, 0, 0, 255);
+                                                          })});
+    const Picture result =
+        paint(rig.set("ZV_WhitenTeeth", 1).set("brush_size", 30), {{0.1, 0.5}, {0.9, 0.5}}).picture();
+    EXPECT_TRUE(matches(result, input, 1, [](int x, int) { return x < 96; }));
+    const Pixel tooth = pixelAt(result, 150, 50);
+    EXPECT_GT(tooth.b - 200, 8);
+    EXPECT_GT(tooth.b - tooth.r, 200 - 228 + 8) << "less yellow";
+}
+
 TEST(ManualRetouch, LeavesNothingStaleBesideTheRestorationPen) {
     const auto painted = [](const std::string& between) {
         cli::Playback playback({}, {"ZV_Restoration_Brighten_v1", "ZV_Manual"});

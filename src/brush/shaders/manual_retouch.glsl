@@ -19,6 +19,9 @@ uniform float colorR, colorG, colorB;
 // How far a crease is filled, and how much texture lifted skin is given back.
 uniform float wrinkleRatioCoef, wrinkleSkinTextureIntensity, blackEyeSkinTextureIntensity;
 uniform sampler2D original, smoothed, tone, poreTile, brushTexture;
+// Pale skin can have the very colour of teeth, so teeth are whitened only where the skin mask, which leaves out the
+// mouth, does not say skin. The brush can hardly help reaching the skin beside them.
+uniform sampler2D skinMask;
 
 const bool liftsShadows = removePouchIntensityOn || removeNasolabialFoldsIntensityOn;
 
@@ -53,7 +56,10 @@ void main() {
     }
     if (stage == 0 || stage == 3) {
         if (skinTextureIntensityOn || liftsShadows) colour += textureChange(skin, mask);
-        if (whitenTeethIntensityOn) colour += whitenTeeth(skin.pixel, bounded(whitenTeethIntensity) * mask);
+        if (whitenTeethIntensityOn) {
+            float notSkin = 1.0 - texture(skinMask, uv).r;
+            colour += whitenTeeth(skin.pixel, bounded(whitenTeethIntensity) * mask * notSkin);
+        }
         if (colorAOn) colour = highlighted(colour, vec4(colorR, colorG, colorB, colorA), mask);
     }
     fragColor = vec4(colour, pixel.a);
