@@ -86,13 +86,6 @@ glm::mat2 rotationBy(float degrees) {
     return {std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn)};
 }
 
-/// Where the close-up wants an eye, as a share of the detector's box from its middle.
-glm::vec2 eyeInBox(float alongEyes) {
-    const cv::Rect& box = closeUpBoxes[0];
-    const glm::vec2 middle(box.x + box.width / 2.0F, box.y + box.height / 2.0F);
-    return (closeUpEyes.toPicture({alongEyes, 0}) - middle) / glm::vec2(box.width, box.height);
-}
-
 struct Located {
     /// In picture pixels.
     Landmarks106 points;
@@ -120,26 +113,29 @@ Located settled(FaceModel& model, GreyPyramid& pyramid, Located located) {
     return located;
 }
 
-/// In picture pixels. The first guess of the eyes hardly tilts with the face, and in a close-up that is tilted by
-/// much more than ten degrees the landmarks go astray; so a tilted face is looked at in a few turns, of that guess and
-/// of the detector's box, and the likeliest of those are cut again where they found the eyes.
+/// The eyes as the landmark model finds them in a view of the detector's box that is turned by that much.
+Chord eyesInTurnedBox(FaceModel& model, GreyPyramid& pyramid, const Box& box, float degrees) {
+    // The box in the middle of a view twice its size, as the model is used to.
+    constexpr int boxSide = 128;
+    const Chord inView({boxSide / 2, boxSide}, {3 * boxSide / 2, boxSide});
+    const glm::vec2 middle(box.x + box.width / 2, box.y + box.height / 2);
+    const glm::vec2 half = rotationBy(degrees) * glm::vec2(box.width / 2, 0);
+    const Chord inPicture(middle - half, middle + half);
+    const cv::Mat1b view = pyramid.view({2 * boxSide, 2 * boxSide}, inView, inPicture);
+    const Landmarks106 points = landmarksFrom68(model.locate(view, {boxSide / 2, boxSide / 2, boxSide, boxSide}));
+    const auto toPicture = [&](glm::vec2 point) { return inPicture.toPicture(inView.toLocal(point + 0.5F)); };
+    return {toPicture(points[landmark::leftEye.centre]), toPicture(points[landmark::rightEye.centre])};
+}
+
+/// In picture pixels. The first guess of the eyes comes from an upright box and hardly tilts with the face, and in a
+/// close-up that is tilted by much more than ten degrees the landmarks go astray. So the eyes of a face that does not
+/// settle at once are looked for again in views of its box turned by a few angles, and the close-ups that fit best are
+/// cut again where they found the eyes.
 Landmarks106 locateUpright(FaceModel& model, GreyPyramid& pyramid, const Chord& guess, const Box& box) {
     std::vector<Located> tried{locate(model, pyramid, guess)};
     if (tried.front().drift < settledDrift) return tried.front().points;
-    const glm::vec2 middle = guess.toPicture({0.5F, 0});
-    const glm::vec2 boxMiddle(box.x + box.width / 2, box.y + box.height / 2);
-    const glm::vec2 boxSize(box.width, box.height);
-    for (const float degrees : triedTurns) {
-        const glm::mat2 rotation = rotationBy(degrees);
-        if (degrees != 0) {
-            tried.push_back(locate(model, pyramid,
-                                   {middle + rotation * (guess.toPicture({0, 0}) - middle),
-                                    middle + rotation * (guess.toPicture({1, 0}) - middle)}));
-        }
-        tried.push_back(
-            locate(model, pyramid,
-                   {boxMiddle + rotation * (eyeInBox(0) * boxSize), boxMiddle + rotation * (eyeInBox(1) * boxSize)}));
-    }
+    for (const float degrees : triedTurns)
+        tried.push_back(locate(model, pyramid, eyesInTurnedBox(model, pyramid, box, degrees)));
     std::ranges::sort(tried, {}, &Located::drift);
     Located best = tried.front();
     for (std::size_t i = 0; i < std::min(tried.size(), maxSettled) && best.drift >= settledDrift; ++i) {
