@@ -143,9 +143,10 @@ std::string setStep(const std::string& tag, double value) {
     return R"({"set": [")" + tag + R"(", )" + fixedText(value, 3) + "]}";
 }
 
-std::string strokeSteps(double y) {
-    const std::string end = fixedText(y, 3) + "]}";
-    return R"({"touch": [0, 0.38, )" + end + R"(, {"touch": [2, 0.66, )" + end + R"(, {"settle": true})";
+std::string strokeSteps(double y, double fromX, double toX) {
+    const std::string end = ", " + fixedText(y, 3) + "]}";
+    return R"({"touch": [0, )" + fixedText(fromX, 3) + end + R"(, {"touch": [2, )" + fixedText(toX, 3) + end +
+           R"(, {"settle": true})";
 }
 
 }  // namespace zelvo

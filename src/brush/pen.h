@@ -82,8 +82,9 @@ private:
     Channel channel_ = Channel::Composer;
 };
 
-/// Scenario steps: a control change, and a stroke across the sample portrait's face at a height.
+/// Scenario steps: a control change, and a stroke over the sample portrait's face at a height, by default from cheek
+/// to cheek.
 std::string setStep(const std::string& tag, double value);
-std::string strokeSteps(double y = 0.42);
+std::string strokeSteps(double y = 0.42, double fromX = 0.38, double toX = 0.66);
 
 }  // namespace zelvo

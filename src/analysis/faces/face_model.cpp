@@ -13,6 +13,10 @@
 namespace zelvo {
 namespace {
 
+// Badges, patches and folds of cloth come out of the detector with a confidence below about 0.2, faces that look
+// at the camera, even tilted or small, above 0.45.
+constexpr double minConfidence = 0.25;
+
 [[noreturn]] void refuseModel(const std::string& path) {
     throw Error("cannot read the face model " + path + ": install the package libdlib-data, or give the faces");
 }
@@ -53,9 +57,13 @@ std::vector<cv::Rect> FaceModel::detect(const cv::Mat1b& grey) {
     // Asked here, so that a broken installation shows whether or not the picture has a face.
     if (!std::ifstream(parts_->path)) refuseModel(parts_->path);
     if (parts_->loadingDetector.valid()) parts_->detector = parts_->loadingDetector.get();
+    std::vector<dlib::rect_detection> found;
+    parts_->detector(copyOf(grey), found);
     std::vector<cv::Rect> faces;
-    for (const dlib::rectangle& face : parts_->detector(copyOf(grey))) {
-        faces.emplace_back(int(face.left()), int(face.top()), int(face.width()), int(face.height()));
+    for (const dlib::rect_detection& face : found) {
+        if (face.detection_confidence < minConfidence) continue;
+        const dlib::rectangle& box = face.rect;
+        faces.emplace_back(int(box.left()), int(box.top()), int(box.width()), int(box.height()));
     }
     return faces;
 }

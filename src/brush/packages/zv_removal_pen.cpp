@@ -5,6 +5,8 @@ namespace zelvo::packages {
 namespace {
 
 constexpr double brushHardness = 0.7;
+// What one takes the pen to: a crease on the cheek, not the nose.
+constexpr double trialY = 0.42, trialFromX = 0.395, trialToX = 0.425;
 
 void buildScene(SceneBuilder& scene) {
     const BrushLayer& layer = addFeatureBrush(scene, brushHardness);
@@ -27,7 +29,7 @@ Package zv_removal_pen() {
                 .list,
         .features = {feature<BrushedEffectFeature>(std::string(RemovalPenHandlers::path), buildScene)},
         .handlers = handlers<RemovalPenHandlers>(),
-        .trial = {.before = strokeSteps(),
+        .trial = {.before = strokeSteps(trialY, trialFromX, trialToX),
                   .noNeutral = "it has no strength: the stroke is the edit",
                   .paints = true,
                   .copies = 8},

@@ -6,6 +6,8 @@ namespace {
 
 constexpr double brushHardness = 0.4;
 constexpr SizeRule featureMaskSize{.maxShortSide = 320};
+// What one takes the pen to: the shadow under an eye.
+constexpr double trialY = 0.355, trialFromX = 0.40, trialToX = 0.46;
 
 void buildScene(SceneBuilder& scene) {
     const BrushLayer& layer = addFeatureBrush(scene, brushHardness);
@@ -40,7 +42,7 @@ Package zv_restoration_brighten_v1() {
         .features = {feature<BrushedEffectFeature>(std::string(Handlers::mainPath), buildScene),
                      feature<BrushedEffectFeature>(std::string(Handlers::brushPath), buildHighlight)},
         .handlers = handlers<Handlers>(),
-        .trial = {.before = strokeSteps(), .paints = true, .copies = 8},
+        .trial = {.before = strokeSteps(trialY, trialFromX, trialToX), .paints = true, .copies = 8},
     };
 }
 
