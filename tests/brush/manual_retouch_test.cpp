@@ -55,9 +55,9 @@ TEST(ManualRetouch, BothPipelinesRetouchAlikeAndOnlyUnderTheStroke) {
     EXPECT_TRUE(matches(retouched(8), single, 3));
 }
 
-TEST(ManualRetouch, WhitensTeethOnlyOffTheSkinAndLiftsShadowsOnlyOnIt) {
+TEST(ManualRetouch, WhitensTeethOnlyOffTheSkinAndWorksTheSkinOnlyOnIt) {
     // Pale skin can have the colour of teeth, and a dark line can be a fold or a hair: only the skin mask, here on the
-    // left, tells them apart.
+    // left, tells them apart. A large brush reaches hair too, whose highlights smoothing and matte would dull.
     const Picture input = makePicture({200, 100}, [](int, int y) {
         return std::abs(y - 50) < 4 ? Pixel(150, 120, 105, 255) : Pixel(228, 211, 200, 255);
     });
@@ -68,14 +68,20 @@ TEST(ManualRetouch, WhitensTeethOnlyOffTheSkinAndLiftsShadowsOnlyOnIt) {
     const struct {
         const char* tag;
         bool onSkin;
-    } cases[]{{"ZV_WhitenTeeth", false}, {"ZV_RemovePouch", true}, {"ZV_RemoveNasolabialFolds", true}};
-    for (const auto& [tag, onSkin] : cases) {
+        // Smoothing keeps a line this sharp, and only softens it.
+        int leastChange = 8;
+    } cases[]{{"ZV_WhitenTeeth", false},
+              {"ZV_RemovePouch", true},
+              {"ZV_RemoveNasolabialFolds", true},
+              {"ZV_Smooth", true, 3},
+              {"ZV_MatteSkin", true}};
+    for (const auto& [tag, onSkin, leastChange] : cases) {
         SCOPED_TRACE(tag);
         Rig rig("ZV_Manual", input);
         rig.player.setAnalysis({.faces = std::vector<Face>{}, .skinMask = skinOnLeft});
         const Picture result = paint(rig.set(tag, 1).set("brush_size", 30), {{0.1, 0.5}, {0.9, 0.5}}).picture();
         EXPECT_TRUE(matches(result, input, 1, onSkin ? right : left));
-        EXPECT_GT(compare(result, input, Channels::Colour, onSkin ? left : right).worst, 8);
+        EXPECT_GT(compare(result, input, Channels::Colour, onSkin ? left : right).worst, leastChange);
     }
 }
 

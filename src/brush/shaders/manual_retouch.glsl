@@ -20,7 +20,8 @@ uniform float colorR, colorG, colorB;
 uniform float wrinkleRatioCoef, wrinkleSkinTextureIntensity, blackEyeSkinTextureIntensity;
 uniform sampler2D original, smoothed, tone, poreTile, brushTexture;
 // Pale skin can have the very colour of teeth, so teeth are whitened only where the skin mask, which leaves out the
-// mouth, does not say skin: the brush can hardly help reaching the skin beside them. Shadows are lifted only on skin.
+// mouth, does not say skin: the brush can hardly help reaching the skin beside them. Smoothing, matte and lifted
+// shadows stay on skin, since a brush as large as a cheek also reaches hair, whose highlights they would dull.
 uniform sampler2D skinMask;
 
 const bool liftsShadows = removePouchIntensityOn || removeNasolabialFoldsIntensityOn;
@@ -46,17 +47,18 @@ void main() {
     float mask = texture(brushTexture, uv).a;
     float onSkin = texture(skinMask, uv).r;
     Skin skin = skinFrom(stage > 1 ? pixelOf(original).rgb : pixel.rgb, texture(smoothed, uv), texture(tone, uv));
-    vec3 smoothing = smoothBlurAlphaCoefOn ? smoothSkin(skin, bounded(smoothBlurAlphaCoef) * mask) : vec3(0.0);
+    float onSkinMask = mask * onSkin;
+    vec3 smoothing = smoothBlurAlphaCoefOn ? smoothSkin(skin, bounded(smoothBlurAlphaCoef) * onSkinMask) : vec3(0.0);
 
     vec3 colour = pixel.rgb;
     if (stage == 0 || stage == 1) {
         colour += smoothing;
-        if (matteSkinRatioCoefOn) colour += matteSkin(skin, bounded(matteSkinRatioCoef) * mask);
+        if (matteSkinRatioCoefOn) colour += matteSkin(skin, bounded(matteSkinRatioCoef) * onSkinMask);
     }
     if (stage == 0 || stage == 2) {
         if (eyeDetailIntensityOn) colour += brightenEyes(skin, bounded(eyeDetailIntensity) * mask);
         // Lifted hair, brows or clothes would look hazy.
-        if (liftsShadows) colour += shadowChange(skin, mask * onSkin);
+        if (liftsShadows) colour += shadowChange(skin, onSkinMask);
     }
     if (stage == 0 || stage == 3) {
         if (skinTextureIntensityOn || liftsShadows) colour += textureChange(skin, mask, onSkin);
