@@ -65,6 +65,28 @@ TEST(BrightenPen, BrightensUnderTheStrokeOnlyAndKeepsItsMeansUntilTold) {
     EXPECT_EQ(drawsAfter(0.6), 3);
 }
 
+TEST(BrightenPen, LiftsColoursWithTheirHueAndAPalerShareOfColour) {
+    const auto lumaOf = [](glm::dvec3 colour) { return glm::dot(colour, glm::dvec3(0.299, 0.587, 0.114)); };
+    // Skin in shade, lit skin, sky and grass.
+    for (const Pixel colour :
+         {Pixel(120, 70, 45, 255), Pixel(213, 134, 91, 255), Pixel(60, 90, 140, 255), Pixel(30, 60, 20, 255)}) {
+        SCOPED_TRACE(testing::PrintToString(colour));
+        Rig rig("ZVBrightenPen", flatPicture({120, 80}, colour));
+        rig.set("ZVBrightenPen", 1).set(pen + "brush_size", 20);
+        const glm::dvec3 before(colour);
+        const glm::dvec3 after(pixelAt(paint(rig, {{0.25, 0.5}, {0.75, 0.5}}).picture(), 60, 40));
+        const double lift = lumaOf(after) / lumaOf(before);
+        ASSERT_GT(lift, 1.05);
+        // The difference from grey keeps its direction, so the hue stays; it grows less than the luma, since lifted
+        // skin that kept its full share of colour would look orange.
+        const glm::dvec3 chromaBefore = before - lumaOf(before);
+        const glm::dvec3 chromaAfter = after - lumaOf(after);
+        const double scale = glm::length(chromaAfter) / glm::length(chromaBefore);
+        EXPECT_LT(glm::length(chromaAfter - scale * chromaBefore), 2.0);
+        EXPECT_LT(scale, 1 + 0.5 * (lift - 1));
+    }
+}
+
 TEST(StructurePen, TakesTheStatisticsOnceAndAddsContrastUnderTheStroke) {
     const Picture input =
         makePicture({200, 200}, [](int x, int) { return Pixel(glm::ivec3(x / 3 % 2 * 20 + 110), 255); });

@@ -45,12 +45,14 @@ float skinLikeness(vec3 colour) {
 }
 
 // Gives a colour another luma. Colourfulness follows part of the way, as it does under more or less light, but only
-// as far as the gamut allows, so that no channel clips and turns the hue.
+// as far as the gamut allows, so that no channel clips and turns the hue. It follows a lift much less than a fall:
+// skin and wood that are lifted out of shade would otherwise turn orange.
 vec3 withLuma(vec3 colour, float wanted) {
     float grey = luma(colour);
     wanted = clamp(wanted, 0.0, 1.0);
     vec3 chroma = colour - grey;
-    vec3 limits = vec3(0.4 * grey + 0.6 * wanted, 1.0 - wanted, wanted) /
+    float follows = wanted > grey ? 0.2 : 0.6;
+    vec3 limits = vec3(mix(grey, wanted, follows), 1.0 - wanted, wanted) /
                   max(vec3(grey, brightest(chroma), -darkest(chroma)), 1e-4);
     return wanted + chroma * min(darkest(limits), 2.0);
 }
