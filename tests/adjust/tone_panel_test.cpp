@@ -94,5 +94,21 @@ TEST(TonePanel, StructureRaisesTextureWithoutAHaloAtAnEdge) {
     EXPECT_TRUE(matches(result, input, 9, [](int, int y) { return y < 100; }));
 }
 
+TEST(TonePanel, SharpnessAndTextureLeaveCompressionBlocksAlone) {
+    // On the left, the steps of a level or two at the seams of JPEG blocks; on the right, fine lines of ten.
+    const Picture input = makePicture({800, 400}, [](int x, int y) {
+        const int level = x < 400 ? (x / 8 + y / 8) % 2 * 2 : (x % 4 == 0) * 10;
+        return Pixel(glm::ivec3(120 + level), 255);
+    });
+    const Area left = [](int x, int) { return x < 392; };
+    const Area right = [](int x, int) { return x >= 408; };
+    for (const char* tag : {"sharp", "oilTexture"}) {
+        SCOPED_TRACE(tag);
+        const Picture result = Rig(panel, input).set(tag, 1).picture();
+        EXPECT_TRUE(matches(result, input, 1, left));
+        EXPECT_GT(compare(result, input, Channels::Colour, right).worst, 3);
+    }
+}
+
 }  // namespace
 }  // namespace zelvo::test

@@ -28,7 +28,7 @@ void main() {
         change += structureChange(grey, layersOf(structureFit, uv, grey).detail, intensityStructure);
     }
     if (intensityTextureOn) {
-        change += 2.0 * intensityTexture * softLimited(grey - luma(texture(softened, uv).rgb), 0.035);
+        change += 2.0 * intensityTexture * softLimited(cored(grey - luma(texture(softened, uv).rgb)), 0.035);
     }
     if (intensitySharpOn) change += sharpnessChange(_MainTex, uv, targetSize, grey, intensitySharp);
     vec3 colour = pixel.rgb + change;

@@ -7,6 +7,14 @@ float softLimited(float difference, float limit) {
     return difference * limit / (limit + abs(difference));
 }
 
+// Differences of a level or two are mostly the blocks and ringing of JPEG compression, which any gain would draw out
+// as a grid; they come in gradually above that.
+const float compressionNoise = 0.01;
+
+float cored(float difference) {
+    return difference * smoothstep(compressionNoise, 2.5 * compressionNoise, abs(difference));
+}
+
 // Local contrast, from the detail of edge_aware_base.glsl. It eases off towards black and white, where there is no room for it.
 float structureChange(float grey, float detail, float amount) {
     float room = min(6.0 * grey * (1.0 - grey), 1.0);
@@ -23,7 +31,7 @@ vec4 meanAround(sampler2D picture, vec2 at, vec2 size, float scale) {
 
 // An unsharp mask, from the difference between a luma and that mean.
 float unsharpChange(float difference, float amount) {
-    return 2.4 * amount * softLimited(difference, 0.06);
+    return 2.4 * amount * softLimited(cored(difference), 0.06);
 }
 
 float sharpnessChange(sampler2D picture, vec2 at, vec2 size, float grey, float amount) {
