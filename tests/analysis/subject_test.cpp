@@ -60,7 +60,7 @@ TEST(Subject, WithoutAFaceIsWhatFillsTheMiddleWithItsBoxAndItsDistance) {
     EXPECT_EQ(depthAt(0.55F, 0.5F), 0);
     EXPECT_LT(depthAt(0.8F, 0.5F), depthAt(0.9F, 0.5F));
     EXPECT_LT(depthAt(0.9F, 0.5F), depthAt(0.99F, 0.5F));
-    EXPECT_NEAR(depthAt(0.99F, 0.5F), 255 * (0.99 - 0.75) * 400 / 200, 12);
+    EXPECT_NEAR(depthAt(0.99F, 0.5F), 255 * (0.25 + 0.75 * (0.99 - 0.75) * 400 / 200), 12);
 }
 
 TEST(Subject, WithFacesIsThePeopleBelowThem) {

@@ -28,6 +28,8 @@ constexpr float headBeside = 0.35F;
 constexpr float shouldersBeside = 1.4F;
 constexpr float chestBeside = 0.35F;
 constexpr float chestBelow = 1.6F;
+/// The depth of what touches the subject from behind.
+constexpr float backdropStep = 0.25F;
 /// Of the picture, where no face says where to look.
 constexpr float middleShare = 0.6F;
 constexpr float middleCore = 0.1F;
@@ -86,8 +88,10 @@ cv::Mat1b seedsOfBox(cv::Size size, const Box& box) {
     return labels;
 }
 
-/// The parts of the cut that hold a sure pixel, with their small holes filled.
-cv::Mat1b cleaned(const cv::Mat1b& cut, const cv::Mat1b& sure) {
+/// The parts of the cut that hold a sure pixel, with their small holes filled. Thin things that merely touch the
+/// subject, such as a pole behind a head, are cut off first.
+cv::Mat1b cleaned(cv::Mat1b cut, const cv::Mat1b& sure) {
+    cv::morphologyEx(cut, cut, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {7, 7}));
     cv::Mat1i labels;
     const int count = cv::connectedComponents(cut, labels, 4);
     std::vector<std::uint8_t> kept(static_cast<std::size_t>(count));
@@ -136,13 +140,17 @@ cv::Mat1b refined(const cv::Mat1b& cut, const cv::Mat& guidePicture) {
     return mask;
 }
 
-/// 0 on the subject, and from there up to 1 at half the longer side.
+/// 0 on the subject; behind it a step, since it stands in front of all of the rest, and from there up to 1 at half
+/// the longer side.
 cv::Mat1b depthOf(const cv::Mat1b& subject) {
     cv::Mat1f distance;
     cv::distanceTransform(~subject, distance, cv::DIST_L2, cv::DIST_MASK_5);
-    cv::Mat1b depth;
-    distance.convertTo(depth, CV_8U, 255.0 / (0.5 * std::max(subject.cols, subject.rows)));
-    return depth;
+    const double farthest = 0.5 * std::max(subject.cols, subject.rows);
+    cv::Mat1f depth = backdropStep + (1 - backdropStep) * cv::min(distance / farthest, 1.0);
+    depth.setTo(0, subject);
+    cv::Mat1b grey;
+    depth.convertTo(grey, CV_8U, 255);
+    return grey;
 }
 
 Box boxAround(const cv::Mat1b& mask) {

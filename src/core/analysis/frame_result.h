@@ -22,8 +22,8 @@ struct BackgroundMattingRecord {
     Box resultRect;
     /// Grey8, white on the subject, covering the picture at a size of its own.
     ImagePtr mask;
-    /// Grey8, 0 on the subject and growing with the distance from it to 1 at half the picture's longer side: a depth
-    /// map for a package that has no better one.
+    /// Grey8, 0 on the subject, a step behind it just beyond, and growing with the distance from it to 1 at half the
+    /// picture's longer side: a depth map for a package that has no better one.
     ImagePtr depth;
 };
 
