@@ -98,7 +98,7 @@ Package package() {
         .name = "one_key_enhance_degray_live",
         .summary = "Takes the grey veil of haze off a picture or a video, and spares skin",
         .controls = {slider(std::string(strengthTag), "How much of the haze is taken away")},
-        .analysis = {.needs = {.skinMask = true}, .nodes = {{.name = std::string(node), .method = "haze_estimate"}}},
+        .analysis = {.nodes = {{.name = std::string(node), .method = "haze_estimate"}}},
         .features = {sceneFeature("Degray/", build)},
         .trial = {.copies = 8},
     };

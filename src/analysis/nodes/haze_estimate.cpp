@@ -134,7 +134,8 @@ public:
         const double haze = std::clamp(cv::mean(dark)[0] / haziest, 0.0, 1.0);
         return NodeResult{{{"transmission", imageOf(hazeBytes)},
                            {"curves", toneCurveOf(low, high)},
-                           {"skin_mask", input.analyzer.skinMask()},
+                           // A copy of its own, which goes with the package's result instead of outliving it.
+                           {"skin_mask", ImagePtr(std::make_shared<AlgorithmImage>(*input.analyzer.skinMask()))},
                            {"strength", haze},
                            {"human", human ? 1.0 : 0.0},
                            {"tv", std::clamp((1 - (high - low)) / narrowRange, 0.0, 1.0)},

@@ -7,7 +7,7 @@ uniform sampler2D texture_source;
 uniform sampler2D texture_trans;
 uniform sampler2D texture_skin;
 uniform sampler2D texture_curves;
-uniform sampler2D texture_debug;
+strength sampler2D texture_debug;
 strength vec4 u_sliderInfos;
 /// Half of how hazy the picture was measured to be.
 uniform float strength;
@@ -28,7 +28,7 @@ vec3 curved(vec3 colour) {
 
 void main() {
     vec4 picture = pixelOf(texture_source);
-    if (debug > 0.5) {
+    if (texture_debugOn && debug > 0.5) {
         fragColor = texture(texture_debug, uv);
         return;
     }
