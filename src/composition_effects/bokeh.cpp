@@ -336,6 +336,7 @@ void TessoBokehBlur::setStrength(const Shape& shape) {
         material->set("amount", amount);
         material->set("powIns", powIns);
         material->set("mulIns", mulIns);
+        material->set("u_curvedHighlights", int{powIns != 1});
     }
 
     // In pixels of the kernel's working size.

@@ -255,5 +255,20 @@ TEST(BokehPicture, KeepsTheSubjectSharpAndApartAndShapesTheLight) {
     EXPECT_LT(spreadOfLight(triangle, {0, -8}) + 4, spreadOfLight(triangle, {0, 8}));
 }
 
+TEST(BokehPicture, WithoutAFaceOrSubjectKeepsTheNearestLargeThingSharp) {
+    const Size size{160, 120};
+    const Picture stripes = makePicture(size, [](int x, int y) {
+        return Pixel{(x / 3 % 2) * 200, 60, (y / 3 % 2) * 200, 255};
+    });
+    // Near on the left, far on the right.
+    const Picture depth = makePicture({16, 12}, [](int x, int) { return Pixel{x < 8 ? 40 : 230, 0, 0, 255}; });
+    Rig rig(bokeh::package("bokeh", Variant::Still), stripes);
+    rig.player.setAnalysis({.faces = std::vector<Face>{}, .subject = Box{}});
+    rig.player.send(events::UserTexture{"depth", depth});
+    const Picture result = rig.set("Internal_Size", 1).picture();
+    EXPECT_TRUE(matches(result, stripes, 1, [](int x, int) { return x < 60; }));
+    EXPECT_GE(compare(result, stripes, Channels::Colour, [](int x, int) { return x > 100; }).mean, 30);
+}
+
 }  // namespace
 }  // namespace zelvo::test
