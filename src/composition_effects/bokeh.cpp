@@ -341,7 +341,7 @@ void TessoBokehBlur::setStrength(const Shape& shape) {
 
     // In pixels of the kernel's working size.
     const double widest = std::max(blurSize, 0.0) * radiusPerBlurSize * std::min(w, h) * shapeTargetScale;
-    blur_[1]->set("u_tapSpacing", 1.5 * widest * blur_[1]->real("u_tapSpacingShare"));
+    blur_[1]->set("u_tapSpacing", 2 * widest * blur_[1]->real("u_tapSpacingShare"));
     in2out_->set("u_blurRadius", widest / shapeTargetScale);
 }
 

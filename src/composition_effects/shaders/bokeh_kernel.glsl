@@ -1,6 +1,9 @@
 // Gathers the kernel's taps around each pixel, spread by the pixel's own blur. The script chooses the taps inside the
 // kernel's outline, so no pass tests a shape. A tap counts only where its own blur reaches the pixel: what is sharp
-// does not spread over what is blurred behind it. Highlights weigh more, and so take the kernel's shape.
+// does not spread over what is blurred behind it. Highlights weigh more, and so take the kernel's shape. Each pixel
+// spreads the taps by a little more or less, from Jimenez's interleaved gradient noise, "Next Generation Post
+// Processing in Call of Duty: Advanced Warfare", 2014: so few taps would otherwise print their pattern around bright
+// edges. Turning them instead would cost a rotation in every tap.
 #include "composition_effects/shaders/lib/highlight.glsl"
 
 uniform sampler2D u_inputTexture;
@@ -19,6 +22,8 @@ void main() {
     float radius = own.a * widest;
     float ownWeight = highlightWeight(own.rgb);
     vec4 sum = ownWeight * vec4(own.rgb, 1.0);
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    radius *= 0.88 + 0.2 * noise;
     for (int i = 0; i < 64; ++i) {
         if (float(i) >= u_tapCount) break;
         vec2 offset = u_taps[i] * radius;
