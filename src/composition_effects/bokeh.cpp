@@ -357,7 +357,7 @@ struct PassPlace {
 MaterialPtr addPass(SceneBuilder& scene, const TessoBokehBlur& bokeh, const PassPlace& place) {
     Camera& camera = addEffectCamera(scene, bokeh, place.camera);
     camera.target = place.target;
-    const MaterialPtr material = makeMaterial(*place.shader);
+    MaterialPtr material = makeMaterial(*place.shader);
     scene.mesh(camera, place.entity, material);
     return material;
 }
