@@ -100,12 +100,16 @@ void undistortFace(cv::Mat& picture, const cv::Mat& source, const Lens& lens, co
         lens.normalised({(box.x + box.width / 2) * size.width, (box.y + box.height / 2) * size.height});
     const cv::Point2d anchor = stereographicOf(faceMiddle);
     const double scale = localScale(faceMiddle);
-    // The shift changes slowly, so it is worked out on a coarse grid and enlarged.
-    const cv::Size coarse((area.width + coarseStep - 1) / coarseStep + 1,
-                          (area.height + coarseStep - 1) / coarseStep + 1);
-    cv::Mat2f coarseShift(coarse);
-    coarseShift.forEach([&](cv::Vec2f& at, const int* position) {
-        const cv::Point2d pixel(area.x + position[1] * coarseStep + 0.5, area.y + position[0] * coarseStep + 0.5);
+    // The shift changes slowly, so where each pixel is taken from is worked out on a coarse grid and enlarged. The
+    // grid reaches a cell beyond the area on every side, so that the enlargement interpolates everywhere inside it
+    // and keeps the untouched pixels exactly where they are.
+    const cv::Size coarse((area.width + coarseStep - 1) / coarseStep + 2,
+                          (area.height + coarseStep - 1) / coarseStep + 2);
+    const cv::Point2d origin(area.x - coarseStep + (coarseStep - 1) / 2.0 + 0.5,
+                             area.y - coarseStep + (coarseStep - 1) / 2.0 + 0.5);
+    cv::Mat2f coarseFrom(coarse);
+    coarseFrom.forEach([&](cv::Vec2f& at, const int* position) {
+        const cv::Point2d pixel = origin + cv::Point2d(position[1], position[0]) * coarseStep;
         // The face keeps its middle and its size; around it the stereographic shape takes over.
         const cv::Point2d corrected = anchor + (lens.normalised(pixel) - faceMiddle) * scale;
         cv::Point2d shift = lens.pixel(rectilinearOf(corrected)) - pixel;
@@ -114,15 +118,12 @@ void undistortFace(cv::Mat& picture, const cv::Mat& source, const Lens& lens, co
         const double weight = headWeight(pixel, head, blendReach);
         // Nothing is fetched from beyond the picture, which would smear its border in.
         shift *= weight * withinPicture(pixel, shift * weight, size);
-        at = {static_cast<float>(shift.x), static_cast<float>(shift.y)};
+        // Where remapping counts the middle of the first pixel as 0.
+        at = {static_cast<float>(pixel.x - 0.5 + shift.x), static_cast<float>(pixel.y - 0.5 + shift.y)};
     });
-    cv::Mat2f from;
-    cv::resize(coarseShift, from, {(coarse.width - 1) * coarseStep, (coarse.height - 1) * coarseStep}, 0, 0,
-               cv::INTER_LINEAR);
-    from = from(cv::Rect({}, area.size())).clone();
-    from.forEach([&](cv::Vec2f& at, const int* position) {
-        at += cv::Vec2f(static_cast<float>(area.x + position[1]), static_cast<float>(area.y + position[0]));
-    });
+    cv::Mat2f enlarged;
+    cv::resize(coarseFrom, enlarged, coarse * coarseStep, 0, 0, cv::INTER_LINEAR);
+    const cv::Mat2f from = enlarged(cv::Rect({coarseStep, coarseStep}, area.size()));
     cv::Mat warped;
     cv::remap(source, warped, from, {}, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
     // Only what the weight reaches changes, so the rest keeps its exact pixels.
