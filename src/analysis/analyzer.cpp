@@ -81,6 +81,10 @@ std::optional<PictureFindings> Analyzer::findings(AlgorithmRequirement requireme
     }
     if (requirement.faces || given_.faces || foundFaces_) findings.faces = faces();
     findings.hairMask = givenHairMask_;
+    for (const Pet& pet : given_.pets) {
+        auto& record = findings.pets.emplace_back(PetFaceRecord{.type = pet.type, .rect = pet.box});
+        for (const Point& point : pet.points) record.points.emplace_back(point.x, point.y);
+    }
     return findings;
 }
 

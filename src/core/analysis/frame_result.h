@@ -16,6 +16,18 @@ struct SkinUnifyRecord {
     glm::mat3x2 matrix{1};
 };
 
+/// A pet's face, as the app found it.
+struct PetFaceRecord {
+    static constexpr int cat = 1;
+    static constexpr int dog = 2;
+
+    /// Other values can occur.
+    int type = 0;
+    Box rect;
+    /// In picture space, in the order of the app's landmark model.
+    std::vector<glm::vec2> points;
+};
+
 /// What the analysis found in the input picture. All packages of a player see the same.
 struct PictureFindings {
     /// Null if the app gave none and no package asked.
@@ -25,6 +37,8 @@ struct PictureFindings {
     ImagePtr hairMask;
     /// Empty if no package asked.
     std::vector<SkinUnifyRecord> skinUnify;
+    /// Only where the app gives them.
+    std::vector<PetFaceRecord> pets;
 };
 
 /// One package's view of the frame's analysis. What it hands out by pointer is valid until the next frame.
@@ -44,6 +58,10 @@ public:
     [[nodiscard]] const FaceMeshRecord* faceMeshRecord(int index) const;
     /// What re-identification makes of a tracked id: the track id of the last entry for it, or -1.
     [[nodiscard]] int trackIdOf(int trackedId) const;
+
+    [[nodiscard]] int petFaceCount() const { return static_cast<int>(findings_.pets.size()); }
+    /// By detection index; null if there is no such pet.
+    [[nodiscard]] const PetFaceRecord* petFaceRecord(int index) const;
 
     [[nodiscard]] const ImagePtr& skinMask() const { return findings_.skinMask; }
     [[nodiscard]] const ImagePtr& hairMask() const { return findings_.hairMask; }
