@@ -3,6 +3,13 @@
 #include "core/base_size.h"
 
 namespace zelvo {
+namespace {
+
+// Pet types.
+constexpr int cat = 1;
+constexpr int dog = 2;
+
+}  // namespace
 
 void TempScriptVek::onStart() {
     blurX_ = materialOf("EntityBlurX");
@@ -52,9 +59,9 @@ void TempScriptVek::updatePet() {
     if (pet == nullptr) return;
 
     pet_->material->set("u_face_pet_type", double(pet->type));
-    if (pet->type == PetFaceRecord::cat) {
+    if (pet->type == cat) {
         parseMesh(catMeshText());
-    } else if (pet->type == PetFaceRecord::dog) {
+    } else if (pet->type == dog) {
         parseMesh(dogMeshText());
     } else {
         return;

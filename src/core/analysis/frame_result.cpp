@@ -31,15 +31,15 @@ const FaceMeshRecord* AlgorithmFrameResult::faceMeshRecord(int index) const {
     return recordOf(face(index), &FaceRecords::mesh);
 }
 
-const PetFaceRecord* AlgorithmFrameResult::petFaceRecord(int index) const {
-    return index >= 0 && index < petFaceCount() ? &findings_.pets[static_cast<std::size_t>(index)] : nullptr;
-}
-
 int AlgorithmFrameResult::trackIdOf(int trackedId) const {
     for (int index = faceCount() - 1; index >= 0; --index) {
         if (const FaceReidEntry& entry = face(index)->reid; entry.faceId == trackedId) return entry.trackId;
     }
     return -1;
+}
+
+const PetFaceRecord* AlgorithmFrameResult::petFaceRecord(int index) const {
+    return index >= 0 && index < petFaceCount() ? &findings_.pets[static_cast<std::size_t>(index)] : nullptr;
 }
 
 const NodeResult* AlgorithmFrameResult::resultOf(GraphNodeRef ref) const {

@@ -16,15 +16,22 @@ struct SkinUnifyRecord {
     glm::mat3x2 matrix{1};
 };
 
-/// A pet's face, as the app found it.
-struct PetFaceRecord {
-    static constexpr int cat = 1;
-    static constexpr int dog = 2;
+/// The subject of the picture, cut out from its background.
+struct BackgroundMattingRecord {
+    /// Around the subject.
+    Box resultRect;
+    /// Grey8, white on the subject, covering the picture at a size of its own.
+    ImagePtr mask;
+    /// Grey8, 0 on the subject and growing with the distance from it to 1 at half the picture's longer side: a depth
+    /// map for a package that has no better one.
+    ImagePtr depth;
+};
 
-    /// Other values can occur.
+/// A pet's face, as the app gave it.
+struct PetFaceRecord {
+    /// 1 cat, 2 dog; other values can occur.
     int type = 0;
     Box rect;
-    /// In picture space, in the order of the app's landmark model.
     std::vector<glm::vec2> points;
 };
 
@@ -35,10 +42,12 @@ struct PictureFindings {
     /// Masks cover the picture at any size. Null where there is none or no package asked.
     ImagePtr skinMask;
     ImagePtr hairMask;
+    /// Nothing where there is no subject, or no package asked.
+    std::optional<BackgroundMattingRecord> subject;
+    /// Only those that the app gave.
+    std::vector<PetFaceRecord> pets;
     /// Empty if no package asked.
     std::vector<SkinUnifyRecord> skinUnify;
-    /// Only where the app gives them.
-    std::vector<PetFaceRecord> pets;
 };
 
 /// One package's view of the frame's analysis. What it hands out by pointer is valid until the next frame.
@@ -59,13 +68,15 @@ public:
     /// What re-identification makes of a tracked id: the track id of the last entry for it, or -1.
     [[nodiscard]] int trackIdOf(int trackedId) const;
 
-    [[nodiscard]] int petFaceCount() const { return static_cast<int>(findings_.pets.size()); }
-    /// By detection index; null if there is no such pet.
-    [[nodiscard]] const PetFaceRecord* petFaceRecord(int index) const;
-
     [[nodiscard]] const ImagePtr& skinMask() const { return findings_.skinMask; }
     [[nodiscard]] const ImagePtr& hairMask() const { return findings_.hairMask; }
     [[nodiscard]] const std::vector<SkinUnifyRecord>& skinUnifyRecords() const { return findings_.skinUnify; }
+    [[nodiscard]] const BackgroundMattingRecord* backgroundMattingRecord() const {
+        return findings_.subject ? &*findings_.subject : nullptr;
+    }
+    [[nodiscard]] int petFaceCount() const { return static_cast<int>(findings_.pets.size()); }
+    /// Null if there is no such pet.
+    [[nodiscard]] const PetFaceRecord* petFaceRecord(int index) const;
 
     // Each of these gives nothing if the node produced no such thing in this frame.
     [[nodiscard]] const NodeInfoMap* nodeResultOf(GraphNodeRef ref) const;
