@@ -214,7 +214,8 @@ void SeekModeScript::onStart() {
     }
 
     const auto* table = find<KeyValueTable>("vek");
-    const double fraction = workingShortSide / std::max(input->size().shortSide(), 1);
+    // Never larger than the picture: a picture one pixel high would otherwise get masks 360 times its length.
+    const double fraction = std::min(workingShortSide / std::max(input->size().shortSide(), 1), 1.0);
     for (int index = 0; table != nullptr && index < workingTextureCount; ++index) {
         const std::string key = "rt" + std::to_string(index);
         if (const auto texture = table->get(key).valueOr<TexturePtr>()) {
