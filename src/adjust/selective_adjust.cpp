@@ -52,6 +52,9 @@ constexpr std::array<Route, Description::ListCount> routes{{
 }};
 
 constexpr std::string_view givenProperty = "localMaskGivenVector";
+/// The slots that need a mask, for the mask passes, and the blur sizes of those slots alone, for the blur passes.
+constexpr std::string_view activeProperty = "activeVector";
+constexpr std::string_view softenedProperty = "softenedVector";
 
 struct Adjustment {
     std::string_view type;
@@ -190,6 +193,11 @@ Description Description::read(std::string_view text) {
     readItems(*root, "localMask", skipped, [&](const Json& item) { return readLocalMask(item, description); });
     readItems(*root, "data", skipped, [&](const Json& item) { return readData(item, description); });
     readItems(*root, "maskData", skipped, [&](const Json& item) { return readMaskData(item, description); });
+    for (const Adjustment& adjustment : adjustments) {
+        for (int slot = 0; slot < slotCount; ++slot) {
+            if (description.lists[adjustment.list][std::size_t(slot)] != 0) description.adjusted[std::size_t(slot)] = 1;
+        }
+    }
     return description;
 }
 
@@ -200,6 +208,8 @@ void SeekModeScript::onStart() {
         }
     }
     givenReceivers_ = receivers_[List::LocalMaskIntensity];
+    activeReceivers_ = receivers_[List::Select];
+    softenedReceivers_ = receivers_[List::BlurSize];
     for (std::size_t pass = 0; pass < maskPasses.size(); ++pass) {
         if (MaterialPtr material = materialOf(maskPasses[pass])) maskPasses_[pass / 2].push_back(std::move(material));
     }
@@ -238,6 +248,10 @@ void SeekModeScript::onUpdate(double /*seconds*/) {
     }
     for (const MaterialPtr& material : givenReceivers_)
         material->set(givenProperty, floatsOf(description_.localMaskGiven));
+    for (const MaterialPtr& material : activeReceivers_) material->set(activeProperty, floatsOf(description_.adjusted));
+    Slots softened = description_.lists[List::BlurSize];
+    for (std::size_t slot = 0; slot < softened.size(); ++slot) softened[slot] *= description_.adjusted[slot];
+    for (const MaterialPtr& material : softenedReceivers_) material->set(softenedProperty, floatsOf(softened));
     // The statistics describe the picture as it first came, and a region is chosen on that picture too.
     if (StructureStatistics::resultIn(host()) != nullptr) StructureStatistics::enable(host(), false);
 }

@@ -41,6 +41,8 @@ struct Description {
     std::array<Slots, ListCount> lists{};
     /// Whether a "localMask" item named the slot. Without one its adjustments show in full.
     Slots localMaskGiven{};
+    /// Whether the slot has an adjustment that is not neutral. Only those need a mask.
+    Slots adjusted{};
     /// The user texture that a mask selection names, by slot; the last item for a slot wins.
     std::array<std::optional<std::string>, slotCount> maskKeys;
     /// Why items were left out, in the order met.
@@ -70,6 +72,8 @@ private:
     /// By list, the materials that it goes to.
     std::array<std::vector<MaterialPtr>, Description::ListCount> receivers_;
     std::vector<MaterialPtr> givenReceivers_;
+    std::vector<MaterialPtr> activeReceivers_;
+    std::vector<MaterialPtr> softenedReceivers_;
     /// The mask passes of slots 0 to 3 and of 4 to 7.
     std::array<std::vector<MaterialPtr>, 2> maskPasses_;
     MaterialPtr structurePass_;

@@ -23,20 +23,22 @@ struct MaskGroup {
     TexturePtr selection;
 };
 
-void addBlurs(SceneBuilder& scene, const std::string& name, int group, const TexturePtr& texture, double widest) {
+void addBlurs(SceneBuilder& scene, const std::string& name, int group, const TexturePtr& texture, double widest,
+              int pairs) {
     for (const auto& [suffix, axis] : {std::pair{"BlurX", glm::vec2(1, 0)}, std::pair{"BlurY", glm::vec2(0, 1)}}) {
-        scene.pass(name + suffix, shaders::selectiveBlur, {{"group", group}, {"axis", axis}, {"widest", widest}},
+        scene.pass(name + suffix, shaders::selectiveBlur,
+                   {{"group", group}, {"pairs", pairs}, {"axis", axis}, {"widest", widest}},
                    {.source = texture, .target = texture});
     }
 }
 
 void addMaskGroup(SceneBuilder& scene, const MaskGroup& masks, const TexturePtr& picture) {
     scene.pass(masks.name, shaders::selectiveReach, {{"group", masks.group}}, {.target = masks.reach, .clear = true});
-    addBlurs(scene, masks.name, masks.group, masks.reach, 0);
+    addBlurs(scene, masks.name, masks.group, masks.reach, 0, 6);
     scene.pass(masks.name + "_S", shaders::selectiveSelection,
                {{"group", masks.group}, {"reach", masks.reach}, {"picture", picture}},
                {.target = masks.selection, .clear = true});
-    addBlurs(scene, masks.name + "_S", masks.group, masks.selection, widestSelectionBlur);
+    addBlurs(scene, masks.name + "_S", masks.group, masks.selection, widestSelectionBlur, 2);
 }
 
 void buildScene(SceneBuilder& scene) {

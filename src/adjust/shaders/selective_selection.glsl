@@ -3,6 +3,7 @@
 #pragma neutral
 
 constant(0, 1) int group;
+strength float activeVector[8];  // The slots that have an adjustment; the reach of the others is 0.
 uniform float selectVector[8];
 uniform float ptXVector[8];
 uniform float ptYVector[8];
