@@ -86,5 +86,16 @@ TEST(OneKeyWhiteBalance, TakesOutMostOfACastAndLeavesANeutralPictureNearlyAlone)
     EXPECT_LT(compare(result, neutral).mean, 1.5);
 }
 
+TEST(OneKeyWhiteBalance, MovingTheSliderRunsTheGainsNodeNoMore) {
+    Rig rig(package, sceneUnder(glm::vec3(1.2F, 1, 0.8F)));
+    rig.player.setAnalysis({.faces = std::vector<Face>{}});
+    rig.frames();
+    const auto& gains = rig.host().graph().find({GraphNodeRef::defaultGraph, "qv_script_0"})->result;
+    const NodeResult* first = gains.get();
+    ASSERT_NE(first, nullptr);
+    rig.set("Internal_Filter", 0.4).frames().set("Internal_Filter", 0.9).frames();
+    EXPECT_EQ(gains.get(), first);
+}
+
 }  // namespace
 }  // namespace zelvo::test
