@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "chosen_packages.h"
+#include "composition_effects/gaussian_blur.h"
 #include "core/shaders.h"
 #include "core/text.h"
 #include "player/session.h"
@@ -162,6 +163,29 @@ double report(Bench& bench, const Package& package) {
     return one;
 }
 
+/// The makeup pen's blur alone, between the picture and the result, with its intensity changing in every frame.
+double penBlurCopies(CopyPass& copy, double intensity) {
+    pen_blur::ScriptCompGaussianBlur* blur = nullptr;
+    const auto build = [&](SceneBuilder& scene) {
+        blur = &addPenGaussianBlur(scene, {.name = "blur", .input = scene.input(), .output = scene.output()});
+    };
+    Player player;
+    sessionOf(player).load({.name = "blur", .features = {sceneFeature("Blur/", build)}});
+    player.setInput(benchmarkPortrait().picture);
+    std::vector<double> frames;
+    std::vector<double> copies;
+    for (int frame = 0; frame < warmUpFrames + timedFrames; ++frame) {
+        // Downwards, so that the lowest intensity stays at or below the one that copies.
+        blur->intensity = intensity * (1 - 0.002 * (frame % 10));
+        const double seconds = secondsFor([&] { drawFrame(player); });
+        const double copySeconds = copy.time();
+        if (frame < warmUpFrames) continue;
+        frames.push_back(seconds);
+        copies.push_back(copySeconds);
+    }
+    return typical(frames) / typical(copies);
+}
+
 /// What a frame costs per megapixel, with everything on, as the picture grows.
 void reportGrowth(const Package& package) {
     std::printf("| %-44s |", package.name.c_str());
@@ -194,6 +218,12 @@ int main(int argc, char** argv) try {
     std::ranges::sort(copies);
     std::printf("\nOne copy took %.2f ms. The median package takes %.1f copies.\n", bench.copySeconds() * 1e3,
                 copies[copies.size() / 2]);
+    if (std::ranges::any_of(packages, [](const Package* package) { return package->name == "ZVMakeupPen"; })) {
+        std::printf("\n| the pen's blur at intensity | copies |\n| ---: | ---: |\n");
+        for (const double intensity : {0.01, 0.02, 30.0, 100.0, 100.5, 200.0, 201.0, 500.0, 1000.0}) {
+            std::printf("| %g | %.1f |\n", intensity, test::penBlurCopies(copy, intensity));
+        }
+    }
     if (argc > 1) return 0;
 
     std::printf("\n| milliseconds per megapixel at | 2 | 8 | 24 |\n| --- | ---: | ---: | ---: |\n");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "core/numbers.h"
 
@@ -47,9 +48,11 @@ void getWhiteParamsPoints(double level, Material& material) {
 }
 
 void getBlackParamsPoints(double level, Material& material) {
-    for (const Fit& fit : blackFits) material.set(fit.property, fit.at(level));
     const Fit& side = level < 0 ? loweredBlackFit : raisedBlackFit;
+    // The coefficients go out in their fixed order, "u_bX" second.
+    material.set(blackFits[0].property, blackFits[0].at(level));
     material.set(side.property, side.at(level));
+    for (const Fit& fit : std::span(blackFits).subspan(1)) material.set(fit.property, fit.at(level));
 }
 
 }  // namespace

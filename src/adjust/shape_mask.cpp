@@ -48,16 +48,21 @@ void Process::onEvent(const Event& event) {
     const auto control = event.control();
     if (!control || !material_) return;
     const auto [key, value] = *control;
-    if (key == "centerX") u_center.x = toFiniteFloat(value);
-    if (key == "centerY") u_center.y = toFiniteFloat(value);
-    if (key == "width") u_size.x = toFiniteFloat(value * shape_.boundaryScale.x);
-    if (key == "height") u_size.y = toFiniteFloat(value * shape_.boundaryScale.y);
+    // Each key changes one component and keeps the other.
+    if (key == "centerX" || key == "centerY") {
+        u_center[key == "centerX" ? 0 : 1] = toFiniteFloat(value);
+        material_->set("u_center", u_center);
+    }
+    if (key == "width" || key == "height") {
+        const int axis = key == "width" ? 0 : 1;
+        u_size[axis] = toFiniteFloat(value * shape_.boundaryScale[axis]);
+        material_->set("u_size", u_size);
+    }
     if (key == "rotation") material_->set("u_rotate", (360 + shape_.turn * value) * std::numbers::pi / 180);
     if (key == "feather") material_->set("u_diff", value * shape_.featherFactor);
     if (key == "invert") material_->set("u_invert", switchedOn(value) ? 1.0 : 0.0);
+    // Reaches the corners at the next update, with the size and aspect of then.
     if (key == "roundCorner") u_roundCorner = value;
-    material_->set("u_center", u_center);
-    material_->set("u_size", u_size);
 }
 
 Package shapePackage(const Shape& shape) {

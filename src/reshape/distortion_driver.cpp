@@ -115,9 +115,14 @@ bool DistortionDriver::select(HostContext& context, FeatureHandle& feature, std:
         currentIndex = match != faceDetIDArray.end() ? static_cast<int>(match - faceDetIDArray.begin()) : allFaces;
     }
     const auto id = currentId();
-    if (id) resetIntensity(feature, *id, currentIndex);
-    if (!id && tag == currentIndexTag) context.print("face " + std::to_string(currentIndex) + " has no id");
-    return id.has_value();
+    if (!id) {
+        if (tag == currentIndexTag) context.print("face " + std::to_string(currentIndex) + " has no id");
+        return false;
+    }
+    resetIntensity(feature, *id, currentIndex);
+    // A selection ends with the face's id, so that whatever is sent next belongs to that face.
+    feature.setKeyIntensity(faceIdIntensity, *id);
+    return true;
 }
 
 HandlerResult DistortionDriver::onFaceInfo(HostContext& context, const FaceInfo& faces) {
@@ -130,7 +135,10 @@ HandlerResult DistortionDriver::onFaceInfo(HostContext& context, const FaceInfo&
             resetIntensity(*feature, faces.faceTrackId(index), index);
     }
     // The selected face comes last, so that the feature and the two lists of contributions are left with it.
-    if (const auto id = currentId()) resetIntensity(*feature, *id, currentIndex);
+    if (const auto id = currentId()) {
+        feature->setKeyIntensity(faceIdIntensity, *id);
+        resetIntensity(*feature, *id, currentIndex);
+    }
     return {};
 }
 

@@ -77,7 +77,8 @@ void FaceReshapeControlSystem::onUpdate(double /*seconds*/) {
 void FaceReshapeControlSystem::selectById(int trackedId) {
     const auto result = host().currentAlgorithmResult();
     for (int index = 0; result && index < result->faceCount(); ++index) {
-        if (result->faceBaseRecord(index)->trackedId == trackedId) currentIndex = index;
+        const FaceBaseRecord* face = result->faceBaseRecord(index);
+        if (face != nullptr && face->trackedId == trackedId) currentIndex = index;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "adjust/film_look.h"
 #include "support/rig.h"
 
 namespace zelvo::test {
@@ -46,6 +47,31 @@ TEST(FilmLook, LaysOutAgainForAWiderPictureOrAnotherShapeOnly) {
         rig.player.setInput(colourfulPicture(input));
         EXPECT_EQ(rig.frames().component<KeyValueTable>("assets").texture("rt/rt0.rt")->size(), layout);
         EXPECT_EQ(rig.real("Entity_2", "baseTexHeight"), layout.height * 720 / layout.width);
+    }
+}
+
+TEST(FilmLook, APipelineGivesEachCameraTheLayerOfItsOrderAndWhatFollowsItTheNextOne) {
+    Rig rig("camera_fxn");
+    EffectScene& scene = rig.feature().scene();
+    EXPECT_EQ(film_look::initPipeline(scene, "absent"), std::nullopt);
+
+    SceneEntity& root = scene.newEntity("pipe");
+    std::vector<SceneEntity*> below;
+    for (const std::string name : {"A", "X", "B", "Y"}) {
+        SceneEntity& child = root.addChild(name);
+        below.push_back(&child.addChild(name + " below"));
+        if (name == "A" || name == "B") child.attachComponent<Camera>();
+    }
+    EXPECT_EQ(film_look::initPipeline(scene, "pipe"), 2);
+    const auto& children = root.children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const int layer = static_cast<int>(i + 1) / 2;
+        EXPECT_EQ(children[i]->layer, layer) << children[i]->name;
+        EXPECT_EQ(below[i]->layer, layer) << children[i]->name;
+        if (const auto* camera = children[i]->firstComponent<Camera>()) {
+            EXPECT_EQ(camera->order, layer);
+            EXPECT_EQ(camera->layers, maskOfLayer(layer));
+        }
     }
 }
 

@@ -15,7 +15,9 @@ TEST(Shapes, ScaleTheirValuesEachByItsOwnTable) {
     EXPECT_EQ(triangle.real("Mask", "u_invert"), 0);
 
     Rig rect("rect", Size{108, 192});
-    rect.set("width", 0.5).set("height", 0.5).set("roundCorner", 0.2).set("rotation", 90).frames();
+    rect.set("width", 0.5).set("height", 0.5).set("roundCorner", 0.2).set("rotation", 90);
+    EXPECT_EQ(rect.real("Picture", "u_circleRadius"), 0);
+    rect.frames();
     EXPECT_NEAR(rect.real("Picture", "u_rotate"), 7.853981, 1e-6);
     EXPECT_NEAR(rect.real("Picture", "u_circleRadius"), 0.05625, 1e-9);
     EXPECT_EQ(rect.material("Picture").get("u_circleCenter"), Value(glm::vec2(0.225, 0.44375)));
@@ -47,6 +49,29 @@ TEST(Shapes, TurnWithoutShearAndFeatherAlikeOnAllSides) {
     for (const int beyond : {-4, 0, 3})
         EXPECT_NEAR(pixelAt(turned, 120 + beyond, 50).a, pixelAt(turned, 100, 80 + beyond).a, 1);
     EXPECT_THAT(pixelAt(turned, 123, 50).a, testing::AllOf(testing::Gt(10), testing::Lt(100)));
+}
+
+TEST(Shapes, ALongEllipseFeathersAsWideAtItsEndsAsAtItsSides) {
+    // Half the picture's height is one unit, as for the centre and the size.
+    const Picture result = Rig("circle", canvas).set("width", 0.8).set("height", 0.2).set("feather", 1).picture();
+    const glm::dvec2 radii(1.6, 0.2);
+    const auto alphaAt = [&](glm::dvec2 at) {
+        const glm::dvec2 pixel = glm::dvec2(100, 50) + 50.0 * glm::dvec2(at.x, -at.y) - 0.5;
+        const glm::ivec2 low(glm::floor(pixel));
+        const glm::dvec2 share = pixel - glm::dvec2(low);
+        const auto a = [&](int dx, int dy) { return double(pixelAt(result, low.x + dx, low.y + dy).a); };
+        return glm::mix(glm::mix(a(0, 0), a(1, 0), share.x), glm::mix(a(0, 1), a(1, 1), share.x), share.y);
+    };
+    for (const double beyond : {0.05, 0.1, 0.2}) {
+        // Points that far out along the outline's normal, from the end of the long axis round to the short one.
+        const auto out = [&](double angle) {
+            const glm::dvec2 normal = glm::normalize(glm::dvec2(std::cos(angle), std::sin(angle)) / radii);
+            return alphaAt(radii * glm::dvec2(std::cos(angle), std::sin(angle)) + beyond * normal);
+        };
+        for (const double angle : {0.0, 0.1, 0.3, 0.8, 1.5707963})
+            EXPECT_NEAR(out(angle), out(1.5707963), 3) << beyond << " out at " << angle;
+        EXPECT_LT(out(0), alphaAt({radii.x + beyond / 2, 0}));
+    }
 }
 
 TEST(Sticker, StaysInTheLowerRightCorner) {

@@ -31,6 +31,40 @@ TEST(FaceFinder, FindsFacesFromLeftToRightAtAnySize) {
     }
 }
 
+TEST(FaceFinder, FindsTheEyesAndLipsOfATiltedFace) {
+    const Subject upright = portrait();
+    const glm::vec2 source = Size{upright.picture.width, upright.picture.height}.vec();
+    const Size size{400, 400};
+    Analyzer analyzer;
+    for (const float degrees : {-36.0F, 32.0F, 40.0F}) {
+        const float turn = glm::radians(degrees);
+        const glm::mat2 rotation(std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn));
+        const auto tilted = [&](glm::vec2 inSource) {
+            return rotation * (inSource - source / 2.0F) + size.vec() / 2.0F;
+        };
+        const Picture picture = makePicture(size, [&](int x, int y) {
+            const glm::ivec2 from =
+                glm::transpose(rotation) * (glm::vec2(x, y) + 0.5F - size.vec() / 2.0F) + source / 2.0F;
+            const bool inside = glm::all(glm::greaterThanEqual(from, glm::ivec2(0))) &&
+                                glm::all(glm::lessThan(from, glm::ivec2(source)));
+            return inside ? pixelAt(upright.picture, from.x, from.y) : Pixel(128);
+        });
+        analyzer.setPicture(std::make_shared<AlgorithmImage>(picture));
+        const FaceList& faces = *analyzer.faces();
+        ASSERT_EQ(faces.size(), 1U) << degrees;
+        float worst = 0;
+        // The outlines of the eyes, their centres and the lips, where makeup goes.
+        for (const auto& [first, end] : {std::pair(52, 64), std::pair(72, 78), std::pair(84, 104)}) {
+            for (auto point = static_cast<std::size_t>(first); point < static_cast<std::size_t>(end); ++point) {
+                const Point known = upright.analysis.faces->front().points[point];
+                const glm::vec2 expected = tilted(glm::vec2(known.x, known.y) * source);
+                worst = std::max(worst, glm::distance(faces.front().base.points106[point] * size.vec(), expected));
+            }
+        }
+        EXPECT_LT(worst, 3.0F) << degrees;
+    }
+}
+
 TEST(FaceFinder, AMissingModelMattersOnlyWhenFacesMustBeFound) {
     Rig rig(Package{.name = "faces", .analysis = onFaces(), .features = {sceneFeature("f", [](SceneBuilder&) {})}},
             Size{72, 128}, {.faceModel = "no/such/model"});

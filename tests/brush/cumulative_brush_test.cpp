@@ -98,6 +98,18 @@ TEST_F(Restoration, NeverKeepsAHighlight) {
     EXPECT_TRUE(matches(paint(rig, {leftSpot}).picture(), spotted, 0));
 }
 
+TEST_F(Restoration, ItsStrokesLogTheirLife) {
+    paint(rig, {leftSpot}).frames(3);
+    std::vector<std::string> lives;
+    std::ranges::copy_if(rig.log, std::back_inserter(lives), [](std::string_view line) {
+        return line.starts_with("stroke_vek") || line.starts_with("stroke cache lifecycle");
+    });
+    EXPECT_THAT(lives, testing::ElementsAre("stroke_vek module loaded", "stroke_vek module export ready",
+                                            "stroke_vek.new called: construct=true", "stroke_vek constructor called",
+                                            testing::StartsWith("stroke cache lifecycle started: undoTexCache=true"),
+                                            testing::StartsWith("stroke cache lifecycle finished: strokeBBox=")));
+}
+
 TEST(RestorationOfASmallPicture, IsRefused) {
     const Picture small = colourfulPicture({300, 255});
     Rig rig("manual_acne_v2", small);

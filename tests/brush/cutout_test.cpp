@@ -102,19 +102,36 @@ TEST(RecognitionCutout, EachTextureAddsItsAreaAsOneStroke) {
     const auto box = [](Size of, int left, Pixel inside, Pixel outside) {
         return makePicture(of, [=](int x, int y) { return x >= left && x < left + 30 && y < 40 ? inside : outside; });
     };
-    Rig rig("zv_brush_cutout_recognition", input);
-    const Picture before = rig.picture();
-    rig.player.send(events::UserTexture{"StrokeTexture", box(size, 20, Pixel(255), {0, 0, 0, 255})});
-    const Picture first = rig.picture();
-    EXPECT_EQ(compare(first, box(size, 20, Pixel(255), Pixel(0)), Channels::Alpha).worst, 0);
-    EXPECT_EQ(nodeParameter(rig, cutout::reinitKey), 2);
+    for (const char* package : {"zv_brush_cutout_recognition", "zv_middleware_brush_cutout_recognition"}) {
+        SCOPED_TRACE(package);
+        Rig rig(package, input);
+        const Picture before = rig.picture();
+        rig.player.send(events::UserTexture{"StrokeTexture", box(size, 20, Pixel(255), {0, 0, 0, 255})});
+        const Picture first = rig.picture();
+        EXPECT_EQ(compare(first, box(size, 20, Pixel(255), Pixel(0)), Channels::Alpha).worst, 0);
+        EXPECT_EQ(nodeParameter(rig, cutout::reinitKey), 2);
 
-    rig.player.send(events::UserTexture{"StrokeTexture", box({200, 150}, 20, {0, 0, 0, 255}, Pixel(0))});
-    rig.player.send(events::UserTexture{"StrokeTexture", flatPicture(size, Pixel(0))});
-    const Picture second = rig.picture();
-    EXPECT_EQ(pixelAt(second, 25, 10).a + pixelAt(second, 95, 75).a, 2 * 255);
-    EXPECT_EQ(pixelAt(second, 105, 75).a, 0);
-    expectExactHistory(rig, "", {before, first, second});
+        rig.player.send(events::UserTexture{"StrokeTexture", box({200, 150}, 20, {0, 0, 0, 255}, Pixel(0))});
+        rig.player.send(events::UserTexture{"StrokeTexture", flatPicture(size, Pixel(0))});
+        const Picture second = rig.picture();
+        EXPECT_EQ(pixelAt(second, 25, 10).a + pixelAt(second, 95, 75).a, 2 * 255);
+        EXPECT_EQ(pixelAt(second, 105, 75).a, 0);
+        expectExactHistory(rig, "", {before, first, second});
+    }
+}
+
+TEST(RecognitionCutout, TheMiddlewaresPasteHoldsTheCopyMaterialUntilAStrokeIsUpdated) {
+    Rig rig("zv_middleware_brush_cutout_recognition", discs());
+    const Material& copy = *rig.component<BrushCanvas>("Canvas").copyMaterial();
+    rig.player.send(events::UserTexture{"StrokeTexture", flatPicture(size, Pixel(255))});
+    rig.picture();
+    EXPECT_FALSE(copy.texture("_MainTex"));
+    rig.set("brush_undo", 1).picture();
+    ASSERT_TRUE(copy.texture("_MainTex")) << "the undo pastes through the material";
+    EXPECT_EQ(copy.texture("_MainTex")->size(), size);
+    rig.player.send(events::UserTexture{"StrokeTexture", flatPicture(size, Pixel(255))});
+    rig.picture();
+    EXPECT_FALSE(copy.texture("_MainTex"));
 }
 
 }  // namespace

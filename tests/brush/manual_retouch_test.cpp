@@ -55,6 +55,30 @@ TEST(ManualRetouch, BothPipelinesRetouchAlikeAndOnlyUnderTheStroke) {
     EXPECT_TRUE(matches(retouched(8), single, 3));
 }
 
+TEST(ManualRetouch, WhitensTeethOnlyOffTheSkinAndLiftsShadowsOnlyOnIt) {
+    // Pale skin can have the colour of teeth, and a dark line can be a fold or a hair: only the skin mask, here on the
+    // left, tells them apart.
+    const Picture input = makePicture({200, 100}, [](int, int y) {
+        return std::abs(y - 50) < 4 ? Pixel(150, 120, 105, 255) : Pixel(228, 211, 200, 255);
+    });
+    const Picture skinOnLeft =
+        makePicture({200, 100}, [](int x, int) { return Pixel(glm::ivec3(x < 100 ? 255 : 0), 255); });
+    const Area left = [](int x, int) { return x < 96; };
+    const Area right = [](int x, int) { return x >= 104; };
+    const struct {
+        const char* tag;
+        bool onSkin;
+    } cases[]{{"ZV_WhitenTeeth", false}, {"ZV_RemovePouch", true}, {"ZV_RemoveNasolabialFolds", true}};
+    for (const auto& [tag, onSkin] : cases) {
+        SCOPED_TRACE(tag);
+        Rig rig("ZV_Manual", input);
+        rig.player.setAnalysis({.faces = std::vector<Face>{}, .skinMask = skinOnLeft});
+        const Picture result = paint(rig.set(tag, 1).set("brush_size", 30), {{0.1, 0.5}, {0.9, 0.5}}).picture();
+        EXPECT_TRUE(matches(result, input, 1, onSkin ? right : left));
+        EXPECT_GT(compare(result, input, Channels::Colour, onSkin ? left : right).worst, 8);
+    }
+}
+
 TEST(ManualRetouch, LeavesNothingStaleBesideTheRestorationPen) {
     const auto painted = [](const std::string& between) {
         cli::Playback playback({}, {"ZV_Restoration_Brighten_v1", "ZV_Manual"});

@@ -45,6 +45,29 @@ TEST(SurfaceFit, OnlyFacesBendTheImageAndTheyAreFittedAgainOnlyOnRequest) {
     EXPECT_FALSE(rig.set("update_alg_cache", 1).frames().entity("face1").visible);
 }
 
+TEST(SurfaceFit, EachSlotTakesItsFaceMaskWithTheWarpFromPictureToMaskUnits) {
+    Rig rig(package, portrait().picture);
+    rig.player.setAnalysis(portrait().analysis);
+    rig.frames();
+    FaceBaseRecord face;
+    std::ranges::transform(portrait().analysis.faces->front().points, face.points106.begin(),
+                           [](Point p) { return glm::vec2(p.x, p.y); });
+    const Size picture{portrait().picture.width, portrait().picture.height};
+    const FaceMaskRecord mask = faceMaskRecord(face, picture).value();
+
+    const Material& slot = rig.material("face1");
+    EXPECT_EQ(slot.get("uFaceSegDetected"), Value(1.0));
+    const auto warp = slot.get("uFaceSegMVP").valueOr<glm::mat4>();
+    const auto& p = mask.warpMatrix;
+    for (const glm::vec2 point :
+         {glm::vec2(0), glm::vec2(picture.vec()), face.points106[landmark::noseTip] * picture.vec()}) {
+        const glm::vec4 inMask = warp * glm::vec4(point, 0.5, 1);
+        EXPECT_NEAR(inMask.x, (p[0] * point.x + p[1] * point.y + p[2]) / mask.maskSize, 1e-5);
+        EXPECT_NEAR(inMask.y, (p[3] * point.x + p[4] * point.y + p[5]) / mask.maskSize, 1e-5);
+        EXPECT_EQ(glm::vec2(inMask.z, inMask.w), glm::vec2(0.5, 1));
+    }
+}
+
 TEST(FaceMask, ItsWarpPutsTheFaceOnTheWhiteAndWhatIsBesideItOnTheBlack) {
     FaceBaseRecord face;
     std::ranges::transform(portrait().analysis.faces->front().points, face.points106.begin(),

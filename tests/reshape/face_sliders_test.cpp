@@ -1,3 +1,4 @@
+#include "player/declarations.h"
 #include "reshape/face_warps.h"
 #include "support/rig.h"
 
@@ -107,6 +108,39 @@ TEST(DistortionDriver, AValueWaitsForItsFaceAndFollowsTheIndexToANewId) {
     EXPECT_NEAR(sent(rig, "DISTORTION_V3_ZV_ZOOM_MOUTH"), -0.2, 1e-9);
     showFaces(rig, {7, 4});
     EXPECT_EQ(sent(rig, "DISTORTION_V3_FACE_ID"), 4);
+}
+
+/// Notes every intensity that its feature is sent, in order.
+class SentIntensities final : public Component, public IntensityReader {
+public:
+    std::vector<std::pair<std::string, double>> sent;
+
+    void setIntensity(std::string_view key, double value) override { sent.emplace_back(key, value); }
+};
+
+TEST(DistortionDriver, ASelectionSendsTheFacesValuesBetweenItsId) {
+    Package package = declarationOf("fd_v5_face_eye");
+    package.features = {feature<DistortionFeature>(
+        "fd_v5/", [](SceneBuilder& scene) { scene.entity("sent").attachComponent<SentIntensities>(); })};
+    Rig rig(package);
+    showFaces(rig, {4, 7});
+    auto& sent = rig.component<SentIntensities>("sent").sent;
+    rig.set("currentIndex", 1).set("fd_face_thin", 1).set("fd_mouse", 0).set("currentIndex", 0);
+    sent.clear();
+
+    rig.set("currentIndex", 1);
+    ASSERT_EQ(sent.size(), 1 + 21 + 1 + 2U);
+    for (const std::size_t last : {0UL, sent.size() - 2, sent.size() - 1})
+        EXPECT_EQ(sent[last], std::pair(std::string(faceIdIntensity), 7.0)) << last;
+    EXPECT_EQ(sent[11].first, "DISTORTION_V3_ZV_ZOOM_FACE");
+    EXPECT_DOUBLE_EQ(sent[11].second, -0.2);
+    EXPECT_EQ(sent[22].first, "DISTORTION_V3_ZV_ZOOM_MOUTH");
+    EXPECT_DOUBLE_EQ(sent[22].second, 0.2);
+
+    // A face without a stored value gets only its id, and leaves the rest to what the feature holds.
+    sent.clear();
+    rig.set("currentIndex", 0);
+    EXPECT_EQ(sent, (std::vector<std::pair<std::string, double>>(3, {std::string(faceIdIntensity), 4.0})));
 }
 
 TEST(DistortionDriver, TheNaturalSliderSwitchesItsSecondFeatureOffAtZero) {

@@ -86,8 +86,9 @@ TEST(AutoRetouch, TeethTableHasItsSizeAndEnds) {
     EXPECT_EQ(points.size(), 190U);
     EXPECT_EQ(*points.begin(), 0U);
     EXPECT_EQ(*points.rbegin(), 247U);
-    EXPECT_EQ(indices.front(), 183U);
-    EXPECT_EQ(indices.back(), 232U);
+    EXPECT_THAT(std::vector(indices.begin(), indices.begin() + 12),
+                testing::ElementsAre(183, 172, 171, 236, 235, 13, 238, 14, 15, 14, 13, 108));
+    EXPECT_THAT(std::vector(indices.end() - 3, indices.end()), testing::ElementsAre(216, 217, 232));
 }
 
 TEST(SmoothV10, FitsFiveFacesAndMapsItsSliders) {

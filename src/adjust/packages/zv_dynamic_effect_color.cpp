@@ -13,7 +13,7 @@ void buildScene(SceneBuilder& scene) {
 
 Package zv_dynamic_effect_color() {
     std::vector<Control> controls = TimedEffect::controls();
-    controls.push_back(setting("is_video", "At 1, loops over the clip's length instead of three seconds"));
+    controls.push_back(setting("is_video", "Other than 0, loops over the clip's length instead of three seconds"));
     return {
         .name = "zv_dynamic_effect_color",
         .summary = "Coloured light that sweeps across the picture with time",

@@ -21,6 +21,13 @@ constexpr int minSearchSide = 40;
 /// Landmarks are located in an upright close-up, where whole pixels are fine enough.
 constexpr int closeUpSide = 512;
 const Chord closeUpEyes({192, 200}, {320, 200});
+/// In close-up pixels: eyes found this near where the close-up put them show that it was upright.
+constexpr float settledDrift = 4;
+/// In degrees. A face is found by the detector up to about 40 degrees of tilt.
+constexpr std::array<float, 7> triedTurns{0, -15, 15, -30, 30, -45, 45};
+/// Of the turns, those that are cut again.
+constexpr std::size_t maxSettled = 4;
+constexpr int maxRecuts = 3;
 /// Where the detector would put that face, and variations of it: their mean is steadier than any one answer.
 const cv::Rect closeUpBoxes[]{{112, 130, 288, 288}, {102, 122, 288, 288}, {122, 122, 288, 288}, {102, 138, 288, 288},
                               {122, 138, 288, 288}, {100, 118, 312, 312}, {124, 142, 264, 264}};
@@ -74,6 +81,70 @@ Landmarks106 locateInCloseUp(FaceModel& model, const cv::Mat1b& closeUp) {
     return points;
 }
 
+glm::mat2 rotationBy(float degrees) {
+    const float turn = glm::radians(degrees);
+    return {std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn)};
+}
+
+struct Located {
+    /// In picture pixels.
+    Landmarks106 points;
+    /// How far, in close-up pixels, from where the close-up put them the eyes were found. A close-up that is not
+    /// upright shows in this, by about a pixel for each degree of tilt.
+    float drift;
+};
+
+Located locate(FaceModel& model, GreyPyramid& pyramid, const Chord& eyes) {
+    Located located{locateInCloseUp(model, pyramid.view({closeUpSide, closeUpSide}, closeUpEyes, eyes)), 0};
+    located.drift = std::max(glm::distance(located.points[landmark::leftEye.centre], closeUpEyes.toPicture({0, 0})),
+                             glm::distance(located.points[landmark::rightEye.centre], closeUpEyes.toPicture({1, 0})));
+    for (glm::vec2& point : located.points) point = eyes.toPicture(closeUpEyes.toLocal(point));
+    return located;
+}
+
+/// Cuts the close-up again where the eyes were found, for as long as that brings them nearer their places.
+Located settled(FaceModel& model, GreyPyramid& pyramid, Located located) {
+    for (int again = 0; again < maxRecuts && located.drift >= settledDrift; ++again) {
+        Located recut = locate(model, pyramid,
+                               {located.points[landmark::leftEye.centre], located.points[landmark::rightEye.centre]});
+        if (recut.drift >= located.drift) break;
+        located = recut;
+    }
+    return located;
+}
+
+/// The eyes as the landmark model finds them in a view of the detector's box that is turned by that much.
+Chord eyesInTurnedBox(FaceModel& model, GreyPyramid& pyramid, const Box& box, float degrees) {
+    // The box in the middle of a view twice its size, as the model is used to.
+    constexpr int boxSide = 128;
+    const Chord inView({boxSide / 2, boxSide}, {3 * boxSide / 2, boxSide});
+    const glm::vec2 middle(box.x + box.width / 2, box.y + box.height / 2);
+    const glm::vec2 half = rotationBy(degrees) * glm::vec2(box.width / 2, 0);
+    const Chord inPicture(middle - half, middle + half);
+    const cv::Mat1b view = pyramid.view({2 * boxSide, 2 * boxSide}, inView, inPicture);
+    const Landmarks106 points = landmarksFrom68(model.locate(view, {boxSide / 2, boxSide / 2, boxSide, boxSide}));
+    const auto toPicture = [&](glm::vec2 point) { return inPicture.toPicture(inView.toLocal(point + 0.5F)); };
+    return {toPicture(points[landmark::leftEye.centre]), toPicture(points[landmark::rightEye.centre])};
+}
+
+/// In picture pixels. The first guess of the eyes comes from an upright box and hardly tilts with the face, and in a
+/// close-up that is tilted by much more than ten degrees the landmarks go astray. So the eyes of a face that does not
+/// settle at once are looked for again in views of its box turned by a few angles, and the close-ups that fit best are
+/// cut again where they found the eyes.
+Landmarks106 locateUpright(FaceModel& model, GreyPyramid& pyramid, const Chord& guess, const Box& box) {
+    std::vector<Located> tried{locate(model, pyramid, guess)};
+    if (tried.front().drift < settledDrift) return tried.front().points;
+    for (const float degrees : triedTurns)
+        tried.push_back(locate(model, pyramid, eyesInTurnedBox(model, pyramid, box, degrees)));
+    std::ranges::sort(tried, {}, &Located::drift);
+    Located best = tried.front();
+    for (std::size_t i = 0; i < std::min(tried.size(), maxSettled) && best.drift >= settledDrift; ++i) {
+        Located candidate = settled(model, pyramid, tried[i]);
+        if (candidate.drift < best.drift) best = candidate;
+    }
+    return best.points;
+}
+
 Face faceOf(const Landmarks106& points) {
     Face face{.box = boxAround(points)};
     for (const glm::vec2 point : points) face.points.push_back({point.x, point.y});
@@ -98,8 +169,10 @@ std::vector<Face> FaceFinder::find(const AlgorithmImage& picture) {
     for (const cv::Rect& box : model_->detect(searched)) {
         const Landmarks106 rough = landmarksFrom68(model_->locate(searched, box));
         const Chord eyes(rough[landmark::leftEye.centre] / scale, rough[landmark::rightEye.centre] / scale);
-        Landmarks106 points = locateInCloseUp(*model_, pyramid.view({closeUpSide, closeUpSide}, closeUpEyes, eyes));
-        for (glm::vec2& point : points) point = eyes.toPicture(closeUpEyes.toLocal(point)) / size.vec();
+        const Box inPicture{float(box.x) / scale, float(box.y) / scale, float(box.width) / scale,
+                            float(box.height) / scale};
+        Landmarks106 points = locateUpright(*model_, pyramid, eyes, inPicture);
+        for (glm::vec2& point : points) point /= size.vec();
         faces.push_back(faceOf(points));
     }
     std::ranges::sort(faces, {}, [](const Face& face) { return face.box.x + face.box.width / 2; });

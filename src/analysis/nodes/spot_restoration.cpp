@@ -17,7 +17,8 @@ constexpr int imageSlot = 1;
 constexpr int maskSlot = 2;
 constexpr double inpaintRadiusPixels = 3;
 constexpr int rimPixels = 5;
-constexpr int searchStepPixels = 6;
+// Finer than an edge is wide: along an edge that the grid does not follow, a coarser search finds only flat places.
+constexpr int searchStepPixels = 2;
 constexpr int searchReachPixels = 126;
 
 /// The number after "key=" in a payload of such fields between semicolons.

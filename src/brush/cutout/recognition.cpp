@@ -59,8 +59,14 @@ void stroke_vek::drawIncrement(const TexturePtr& target) {
     stroke().finished = true;
 }
 
+void stroke_vek::onStrokeUpdate() {
+    zelvo::stroke_vek::onStrokeUpdate();
+    if (paste_ == Paste::ByMaterial) canvas().copyMaterial()->set("_MainTex", TexturePtr());
+}
+
 void stroke_vek::restore(StrokeChangeFlag flag, const TexturePtr& target) {
     const std::optional<StrokeHistorySlot>& slot = slotFor(flag);
+    if (slot && slot->texture && paste_ == Paste::ByMaterial) canvas().copyMaterial()->set("_MainTex", slot->texture);
     if (slot && slot->texture) return zelvo::stroke_vek::restore(flag, target);
     const std::string missing = slot ? "cacheTex" : flag == StrokeChangeFlag::Undo ? "undoTexCache" : "redoTexCache";
     log(LogLevel::Error, "onStrokeRender() " + missing + " is invalid");
@@ -77,11 +83,11 @@ void TextureStrokes::onSetProperty(std::string_view property, const Value& value
     stroke->changeFlag = StrokeChangeFlag::Increase;
 }
 
-Package recognitionPackage(std::string name, std::string summary) {
+Package recognitionPackage(std::string name, std::string summary, stroke_vek::Paste paste) {
     Package package = cutout::cutoutPackage(
         {.name = std::move(name),
          .summary = std::move(summary),
-         .script = strokeScript<stroke_vek>({.logTag = "RecognitionStroke", .setsStrokeSize = false})},
+         .script = strokeScript<stroke_vek>({.logTag = "RecognitionStroke", .setsStrokeSize = false}, paste)},
         [](BrushCanvas& canvas) { canvas.entity().attachComponent<TextureStrokes>(canvas); });
     package.inputs = {{std::string(textureKey), "A mask over the whole picture; each one given adds its white area",
                        UserInput::Kind::Texture}};

@@ -20,9 +20,12 @@ void buildScene(SceneBuilder& scene) {
     table.set("previewMaterial", makeMaterial(shaders::restorationPreview, {{"inputTexture", table.get("inputTex")}}));
     addCompositeCamera(scene, "FilterCamera").name = "FilterCamera_camera";
 
-    const stroke_vek::Options logging{.logTag = "[ZV_SkinRestorationPen][Brush2D]", .logsStart = false};
+    const stroke_vek::Options logging{.logTag = restoration::strokeLogTag, .logsStart = false};
+    const auto say = [&](std::string_view text) { scene.scene().host().log(LogLevel::Error, text, logging.logTag); };
+    say("stroke_vek module loaded");
     attachCanvas(scene.entity("RestorationPen"), strokeScript<restoration::stroke_vek>(logging), "restoration_pen")
         .oneStrokePerFrame = true;
+    say("stroke_vek module export ready");
     scene.system<restoration::RetouchBrushSystem>();
     scene.system<restoration::SnapLRControllerSystem>();
 }

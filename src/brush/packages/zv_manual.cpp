@@ -22,7 +22,8 @@ void buildRetouch(SceneBuilder& scene, bool singlePass) {
     ValueMap values{{"original", scene.input()},
                     {"smoothed", smoothed},
                     {"tone", addSkinTone(scene, "tone_blur", smoothed, guide)},
-                    {"poreTile", addGrainTile(scene, "pores")}};
+                    {"poreTile", addGrainTile(scene, "pores")},
+                    {"skinMask", addSkinMask(scene)}};
     if (singlePass) return addBrushPass(scene, "final", shaders::manualRetouch, values, layer);
     for (int stage = 1; const char* pass : Handlers::splitPasses) {
         values.set("stage", stage++);
@@ -51,6 +52,7 @@ Package zv_manual() {
                 .option("brushTag", "The app's number for the brush in use; all retouches share one mask", 6)
                 .option("ZV_BlurEnable", "Says that the picture has changed, which the retouch notices by itself")
                 .list,
+        .analysis = {.needs = {.skinMask = true}},
         // The blur feature has nothing to keep: the engine draws the retouch's layers again just when they change.
         .features = {generalEffectFeature(std::string(Handlers::blurPath), [](SceneBuilder&) {}),
                      feature<BrushedEffectFeature>(std::string(Handlers::singlePath),

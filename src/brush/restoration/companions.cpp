@@ -64,6 +64,9 @@ void RefreshRequests::onManipulate(HostContext& context, events::TouchCode code,
 
 void stroke_vek::onStrokeStart(StrokeRenderer& stroke, BrushCanvas& canvas) {
     inner_loop::stroke_vek::onStrokeStart(stroke, canvas);
+    // The canvas makes the script for the stroke just before it starts it, and only from here can it be heard.
+    log(LogLevel::Error, "stroke_vek.new called: construct=true");
+    log(LogLevel::Error, "stroke_vek constructor called");
     log(LogLevel::Error, "stroke cache lifecycle started: undoTexCache=" + textOf(stroke.undoSlot.has_value()) +
                              " redoTexCache=" + textOf(stroke.redoSlot.has_value()) +
                              " stroke=true canvas=" + canvas.name + " canvasEnabled=" + textOf(canvas.enabled) +

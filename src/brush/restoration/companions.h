@@ -32,6 +32,8 @@ private:
     bool eraser_ = false;
 };
 
+inline constexpr std::string_view strokeLogTag = "[ZV_SkinRestorationPen][Brush2D]";
+
 /// An inner-loop stroke that logs its life and not its complaints.
 class stroke_vek final : public inner_loop::stroke_vek {
 public:

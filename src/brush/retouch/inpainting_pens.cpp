@@ -13,6 +13,8 @@ constexpr double leastHighlight = 0.001;
 /// The fill is smooth, so it can be made small. The levels halve that down to a few pixels.
 constexpr int fillSide = 320;
 constexpr int pyramidLevels = 7;
+/// Detail finer than this, as a share of the picture's shorter side, is the grain that a fill borrows.
+constexpr double grainSigma = 0.005;
 
 BrushedEffectFeature* findOrComplain(const HostContext& context, std::string_view path) {
     BrushedEffectFeature* feature = asBrushedEffectFeature(context.findFeature(path));
@@ -112,7 +114,7 @@ TexturePtr addInpainting(SceneBuilder& scene, const BrushLayer& layer, const Sha
     }
 
     TexturePtr filled = scene.renderTexture();
-    values.setAll({{"smallPicture", small}, {"smoothFill", fill}});
+    values.setAll({{"grainBase", addBlur(scene, "fillGrain", small, grainSigma)}, {"smoothFill", fill}});
     addBrushPass(scene, "inpaintAlgo", shader, std::move(values), &layer, {.target = filled, .clear = true});
     return filled;
 }

@@ -19,6 +19,9 @@ uniform float colorR, colorG, colorB;
 // How far a crease is filled, and how much texture lifted skin is given back.
 uniform float wrinkleRatioCoef, wrinkleSkinTextureIntensity, blackEyeSkinTextureIntensity;
 uniform sampler2D original, smoothed, tone, poreTile, brushTexture;
+// Pale skin can have the very colour of teeth, so teeth are whitened only where the skin mask, which leaves out the
+// mouth, does not say skin: the brush can hardly help reaching the skin beside them. Shadows are lifted only on skin.
+uniform sampler2D skinMask;
 
 const bool liftsShadows = removePouchIntensityOn || removeNasolabialFoldsIntensityOn;
 
@@ -30,15 +33,18 @@ vec3 shadowChange(Skin skin, float mask) {
     return change + clamp(wrinkleRatioCoef, 0.0, 1.0) * mask * smoothstep(0.0, 0.08, luma(lacking)) * lacking;
 }
 
-vec3 textureChange(Skin skin, float mask) {
+// Lifted skin gets its share of texture where it was lifted.
+vec3 textureChange(Skin skin, float mask, float onSkin) {
     float unitPixels = assumedFaceUnit * min(targetSize.x, targetSize.y);
-    float amount = bounded(skinTextureIntensity + max(wrinkleSkinTextureIntensity, blackEyeSkinTextureIntensity));
+    float lifted = max(wrinkleSkinTextureIntensity, blackEyeSkinTextureIntensity) * onSkin;
+    float amount = bounded(skinTextureIntensity + lifted);
     return textureSkin(skin, poreTile, gl_FragCoord.xy / unitPixels, unitPixels, amount * mask);
 }
 
 void main() {
     vec4 pixel = pixelOf(_MainTex);
     float mask = texture(brushTexture, uv).a;
+    float onSkin = texture(skinMask, uv).r;
     Skin skin = skinFrom(stage > 1 ? pixelOf(original).rgb : pixel.rgb, texture(smoothed, uv), texture(tone, uv));
     vec3 smoothing = smoothBlurAlphaCoefOn ? smoothSkin(skin, bounded(smoothBlurAlphaCoef) * mask) : vec3(0.0);
 
@@ -49,11 +55,14 @@ void main() {
     }
     if (stage == 0 || stage == 2) {
         if (eyeDetailIntensityOn) colour += brightenEyes(skin, bounded(eyeDetailIntensity) * mask);
-        if (liftsShadows) colour += shadowChange(skin, mask);
+        // Lifted hair, brows or clothes would look hazy.
+        if (liftsShadows) colour += shadowChange(skin, mask * onSkin);
     }
     if (stage == 0 || stage == 3) {
-        if (skinTextureIntensityOn || liftsShadows) colour += textureChange(skin, mask);
-        if (whitenTeethIntensityOn) colour += whitenTeeth(skin.pixel, bounded(whitenTeethIntensity) * mask);
+        if (skinTextureIntensityOn || liftsShadows) colour += textureChange(skin, mask, onSkin);
+        if (whitenTeethIntensityOn) {
+            colour += whitenTeeth(skin.pixel, bounded(whitenTeethIntensity) * mask * (1.0 - onSkin));
+        }
         if (colorAOn) colour = highlighted(colour, vec4(colorR, colorG, colorB, colorA), mask);
     }
     fragColor = vec4(colour, pixel.a);

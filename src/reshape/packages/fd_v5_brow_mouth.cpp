@@ -17,7 +17,7 @@ Package fd_v5_brow_mouth() {
                 {6, 0, "Internal_Deform_MovNose"},
                 {7, 0, "fd_mouse_position", 0.22, -0.22, "A lower or higher mouth"},
                 {8, 0, "fd_mouse", 0.2, -0.2, "A larger or smaller mouth"},
-                {9, 0, "Internal_Deform_Chin"},
+                {9, 0, "Internal_Deform_Chin", 0, 0, "", true},
                 {10, 0, "Internal_Deform_Forehead"},
                 {11, -0.2},
                 {12, 0, "Internal_Deform_CutFace"},

@@ -26,10 +26,23 @@ bool crosses(vec2 at, vec2 from, vec2 to) {
     return (from.y > at.y) != (to.y > at.y) && at.x < from.x + (to.x - from.x) * (at.y - from.y) / (to.y - from.y);
 }
 
-// To first order (Taubin, "Distance Approximations for Rasterizing Implicit Curves", 1994), and exact for a circle.
+// Exact, so that a feather is as wide at the ends of a long ellipse as at its sides. Each round moves the guess along
+// the ellipse by the arc that the circle of curvature at the guess gives (Chatfield, "A simple method for distance to
+// ellipse", 2017); three rounds come well within a pixel.
 float ellipseDistance(vec2 at, vec2 radii) {
-    vec2 unit = at / radii + vec2(0.0, 1e-6);
-    return (length(unit) - 1.0) * length(unit) / length(unit / radii);
+    vec2 p = abs(at);
+    vec2 inverseRadii = 1.0 / radii;
+    vec2 spread = (radii.x * radii.x - radii.y * radii.y) * vec2(1.0, -1.0) * inverseRadii;
+    vec2 guess = vec2(0.70710678);
+    for (int i = 0; i < 3; ++i) {
+        vec2 centreOfCurvature = spread * guess * guess * guess;
+        vec2 toPoint = p - centreOfCurvature;
+        float reach = length(radii * guess - centreOfCurvature) * inversesqrt(max(dot(toPoint, toPoint), 1e-18));
+        guess = clamp((toPoint * reach + centreOfCurvature) * inverseRadii, 0.0, 1.0);
+        guess *= inversesqrt(max(dot(guess, guess), 1e-18));
+    }
+    float away = distance(p, radii * guess);
+    return dot(p * inverseRadii, p * inverseRadii) < 1.0 ? -away : away;
 }
 
 void main() {
