@@ -194,8 +194,9 @@ Description Description::read(std::string_view text) {
     readItems(*root, "data", skipped, [&](const Json& item) { return readData(item, description); });
     readItems(*root, "maskData", skipped, [&](const Json& item) { return readMaskData(item, description); });
     for (const Adjustment& adjustment : adjustments) {
-        for (int slot = 0; slot < slotCount; ++slot) {
-            if (description.lists[adjustment.list][std::size_t(slot)] != 0) description.adjusted[std::size_t(slot)] = 1;
+        const Slots& amounts = description.lists[adjustment.list];
+        for (std::size_t slot = 0; slot < amounts.size(); ++slot) {
+            if (amounts[slot] != 0) description.adjusted[slot] = 1;
         }
     }
     return description;
@@ -252,7 +253,7 @@ void SeekModeScript::onUpdate(double /*seconds*/) {
     Slots softened = description_.lists[List::BlurSize];
     for (std::size_t slot = 0; slot < softened.size(); ++slot) softened[slot] *= description_.adjusted[slot];
     for (const MaterialPtr& material : softenedReceivers_) material->set(softenedProperty, floatsOf(softened));
-    // The statistics describe the picture as it first came, and a region is chosen on that picture too.
+    // Once is enough: a video keeps the statistics of its first frame.
     if (StructureStatistics::resultIn(host()) != nullptr) StructureStatistics::enable(host(), false);
 }
 
