@@ -96,16 +96,21 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 
 /// Reads the items of one array of the description; `apply` says what an item lacks.
 template <class Apply>
-void readItems(const Json& root, std::string_view array, std::vector<std::string>& skipped, Apply apply) {
+void readItems(const Json& root, std::string_view array, Description::Skipped& skipped, Apply apply) {
     const Json& items = root[array];
     if (items.isNull()) return;
     if (!items.isArray()) {
-        skipped.push_back(joined({"\"", array, "\" is no array"}));
+        skipped.add(joined({"\"", array, "\" is no array"}));
         return;
     }
     for (std::size_t position = 0; position < items.items().size(); ++position) {
-        if (const char* lack = apply(items.items()[position])) {
-            skipped.push_back(joined({"\"", array, "\" item ", std::to_string(position), " lacks ", lack}));
+        const char* lack = apply(items.items()[position]);
+        if (lack == nullptr) continue;
+        // Only the first reason is kept, so only that one is worth the words.
+        if (skipped.count > 0) {
+            ++skipped.count;
+        } else {
+            skipped.add(joined({"\"", array, "\" item ", std::to_string(position), " lacks ", lack}));
         }
     }
 }
@@ -186,7 +191,7 @@ Description Description::read(std::string_view text) {
     Description description;
     const auto root = text.empty() ? std::nullopt : Json::parse(text);
     if (!root || !root->isObject()) {
-        if (!text.empty()) description.skipped.emplace_back("the whole text, which is no JSON object");
+        if (!text.empty()) description.skipped.add("the whole text, which is no JSON object");
         return description;
     }
     auto& skipped = description.skipped;
@@ -264,10 +269,9 @@ void SeekModeScript::onEvent(const Event& event) {
 void SeekModeScript::readDescription() {
     const std::string* text = host().hostUserText(descriptionKey);
     description_ = Description::read(text != nullptr ? std::string_view(*text) : std::string_view());
-    if (!description_.skipped.empty()) {
-        host().log(LogLevel::Warning, "the selective adjustment skipped " +
-                                          std::to_string(description_.skipped.size()) +
-                                          " parts of its description, the first: " + description_.skipped.front());
+    if (description_.skipped.count > 0) {
+        host().log(LogLevel::Warning, "the selective adjustment skipped " + std::to_string(description_.skipped.count) +
+                                          " parts of its description, the first: " + description_.skipped.first);
     }
     for (int slot = 0; slot < slotCount; ++slot) {
         if (const auto& key = description_.maskKeys[static_cast<std::size_t>(slot)]) bindMask(slot, *key);

@@ -45,8 +45,15 @@ struct Description {
     Slots adjusted{};
     /// The user texture that a mask selection names, by slot; the last item for a slot wins.
     std::array<std::optional<std::string>, slotCount> maskKeys;
-    /// Why items were left out, in the order met.
-    std::vector<std::string> skipped;
+    /// What was left out: how much, and why the first part was. A hostile text may hold millions of such parts.
+    struct Skipped {
+        std::size_t count = 0;
+        std::string first;
+
+        void add(std::string reason) {
+            if (count++ == 0) first = std::move(reason);
+        }
+    } skipped;
 
     /// A text that is not a JSON object says nothing. Items that lack a field that they need, or hold a value of the
     /// wrong type, are skipped; so are items for a slot outside 0 to 7.

@@ -41,7 +41,7 @@ TEST(SelectiveDescription, MapsEachFieldIntoItsSlot) {
         EXPECT_EQ(description.lists[list][2], expected[1]) << list;
     }
     EXPECT_EQ(description.maskKeys[2], "sky");
-    EXPECT_EQ(description.skipped.size(), 0);
+    EXPECT_EQ(description.skipped.count, 0);
 }
 
 TEST(SelectiveDescription, SkipsWhatLacksAFieldOrHasTheWrongType) {
@@ -59,8 +59,8 @@ TEST(SelectiveDescription, SkipsWhatLacksAFieldOrHasTheWrongType) {
     EXPECT_THAT(slotsOf(description, List::Select), testing::Each(0));
     EXPECT_THAT(slotsOf(description, List::LocalMaskIntensity), testing::Each(0));
     EXPECT_THAT(description.maskKeys, testing::Each(std::nullopt));
-    EXPECT_EQ(description.skipped.size(), 12);
-    EXPECT_THAT(description.skipped.front(), testing::HasSubstr("\"localMask\" item 0"));
+    EXPECT_EQ(description.skipped.count, 12);
+    EXPECT_THAT(description.skipped.first, testing::HasSubstr("\"localMask\" item 0"));
 
     for (const char* nothing : {"", "[1, 2]", "{\"data\": [", "\"text\"", R"({"data": {"type": "brightness"}})"}) {
         const Description read = Description::read(nothing);
