@@ -74,12 +74,14 @@ double headWeight(cv::Point2d pixel, const cv::Rect2d& head, double reach) {
     return 1 - fade * fade * (3 - 2 * fade);
 }
 
-/// The share of the shift that keeps the pixel inside the picture.
+/// The share of the shift that takes a pixel no more than part of the way to the picture's edge. Were it let go all
+/// the way, every pixel near the edge would come from the edge's last row, and smear it into a streak.
 double withinPicture(cv::Point2d pixel, cv::Point2d shift, cv::Size size) {
+    constexpr double mostOfTheWay = 0.5;
     double share = 1;
     const auto limit = [&](double at, double by, double end) {
-        if (at + by < 0.5) share = std::min(share, (at - 0.5) / -by);
-        if (at + by > end - 0.5) share = std::min(share, (end - 0.5 - at) / by);
+        if (by < 0) share = std::min(share, mostOfTheWay * std::max(at - 0.5, 0.0) / -by);
+        if (by > 0) share = std::min(share, mostOfTheWay * std::max(end - 0.5 - at, 0.0) / by);
     };
     limit(pixel.x, shift.x, size.width);
     limit(pixel.y, shift.y, size.height);
@@ -116,7 +118,6 @@ void undistortFace(cv::Mat& picture, const cv::Mat& source, const Lens& lens, co
         const double most = farthestShift * head.width;
         if (const double length = std::hypot(shift.x, shift.y); length > most) shift *= most / length;
         const double weight = headWeight(pixel, head, blendReach);
-        // Nothing is fetched from beyond the picture, which would smear its border in.
         shift *= weight * withinPicture(pixel, shift * weight, size);
         // Where remapping counts the middle of the first pixel as 0.
         at = {static_cast<float>(pixel.x - 0.5 + shift.x), static_cast<float>(pixel.y - 0.5 + shift.y)};
