@@ -5,6 +5,7 @@
 #include "analysis/matrices.h"
 #include "analysis/skin/even_skin.h"
 #include "analysis/skin/skin_mask.h"
+#include "analysis/subject/subject_mask.h"
 
 namespace zelvo {
 namespace {
@@ -20,10 +21,24 @@ ImagePtr maskFrom(const std::optional<Picture>& picture) {
     return mask;
 }
 
+std::vector<PetFaceRecord> petRecordsOf(const std::vector<Pet>& pets) {
+    std::vector<PetFaceRecord> records;
+    for (const Pet& pet : pets) {
+        PetFaceRecord& record = records.emplace_back(PetFaceRecord{.type = pet.type, .rect = pet.box});
+        for (const Point& point : pet.points) record.points.emplace_back(point.x, point.y);
+    }
+    return records;
+}
+
+bool isEmpty(const Box& box) {
+    return !(box.width > 0 && box.height > 0);
+}
+
 }  // namespace
 
 void Analyzer::prepare(AlgorithmRequirement requirement) {
-    const bool needsFaces = requirement.faces || (requirement.skinMask && !givenSkinMask_);
+    const bool subjectNeedsFaces = requirement.subject && !givenSubjectMask_ && !given_.subject;
+    const bool needsFaces = requirement.faces || (requirement.skinMask && !givenSkinMask_) || subjectNeedsFaces;
     if (needsFaces && given_.available && !given_.faces) faceFinder();
 }
 
@@ -34,6 +49,7 @@ void Analyzer::setPicture(ImagePtr picture) {
     faces_.reset();
     foundSkinMask_.reset();
     skinUnify_.reset();
+    subject_.reset();
     ++revision_;
 }
 
@@ -44,6 +60,9 @@ void Analyzer::setGiven(Analysis given) {
     skinUnify_.reset();
     givenSkinMask_ = maskFrom(std::exchange(given_.skinMask, std::nullopt));
     givenHairMask_ = maskFrom(std::exchange(given_.hairMask, std::nullopt));
+    givenSubjectMask_ = maskFrom(std::exchange(given_.subjectMask, std::nullopt));
+    subject_.reset();
+    pets_ = petRecordsOf(given_.pets);
     ++revision_;
 }
 
@@ -71,6 +90,18 @@ const ImagePtr& Analyzer::skinMask() {
     return foundSkinMask_;
 }
 
+const std::optional<BackgroundMattingRecord>& Analyzer::subject() {
+    if (subject_) return *subject_;
+    const std::optional<Box>& box = given_.subject;
+    if (box && isEmpty(*box)) return subject_.emplace();
+    if (givenSubjectMask_) {
+        std::optional<BackgroundMattingRecord> record = subjectOfMask(givenSubjectMask_);
+        if (record && box) record->resultRect = *box;
+        return subject_.emplace(std::move(record));
+    }
+    return subject_.emplace(findSubject(*picture_, box ? FaceList{} : *faces(), box));
+}
+
 std::optional<PictureFindings> Analyzer::findings(AlgorithmRequirement requirement) {
     if (!given_.available) return std::nullopt;
     PictureFindings findings;
@@ -81,6 +112,8 @@ std::optional<PictureFindings> Analyzer::findings(AlgorithmRequirement requireme
     }
     if (requirement.faces || given_.faces || foundFaces_) findings.faces = faces();
     findings.hairMask = givenHairMask_;
+    if (requirement.subject) findings.subject = subject();
+    findings.pets = pets_;
     return findings;
 }
 

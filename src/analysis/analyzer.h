@@ -38,6 +38,9 @@ public:
     /// Grey8, white on skin, and covering the picture at a size of its own. Never null. It may have to find the faces.
     const ImagePtr& skinMask();
 
+    /// What the app gave, else what the cut finds. Nothing where there is no subject. It may have to find the faces.
+    const std::optional<BackgroundMattingRecord>& subject();
+
     /// Nothing while the app has switched the analysis off.
     std::optional<PictureFindings> findings(AlgorithmRequirement requirement);
 
@@ -49,6 +52,7 @@ private:
     Analysis given_;
     ImagePtr givenSkinMask_;
     ImagePtr givenHairMask_;
+    ImagePtr givenSubjectMask_;
     std::uint64_t revision_ = 0;
 
     std::string faceModel_;
@@ -58,6 +62,8 @@ private:
     FaceListPtr faces_;
     ImagePtr foundSkinMask_;
     std::optional<std::vector<SkinUnifyRecord>> skinUnify_;
+    std::optional<std::optional<BackgroundMattingRecord>> subject_;
+    std::vector<PetFaceRecord> pets_;
 };
 
 }  // namespace zelvo

@@ -1,5 +1,7 @@
 #include "composition/manager.h"
 
+#include <utility>
+
 #include "core/numbers.h"
 
 namespace zelvo {

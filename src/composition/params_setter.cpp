@@ -1,5 +1,7 @@
 #include "composition/params_setter.h"
 
+#include <utility>
+
 #include "core/numbers.h"
 
 namespace zelvo {

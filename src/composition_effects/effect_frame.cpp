@@ -4,11 +4,6 @@
 
 namespace zelvo {
 
-glm::dvec2 getXYScale(Size size) {
-    const double baseSize = std::max<double>(size.shortSide(), size.longSide() / 2.0);
-    return baseSize / glm::dvec2(size.width, size.height);
-}
-
 void EffectPass::wire(const TexturePtr& source, const TexturePtr& target) const {
     material->set("u_inputTexture", source);
     camera->target = target;

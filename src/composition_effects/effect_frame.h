@@ -4,17 +4,13 @@
 #include <vector>
 
 #include "composition/effect_object.h"
+#include "core/base_size.h"
 #include "core/scene/scene_builder.h"
 
 namespace zelvo {
 
-/// Effects give distances in this many parts of the picture's base size.
-inline constexpr double NormalizationSize = 1000;
 /// Below this an amount counts as none.
 inline constexpr double Eps = 1e-5;
-
-/// The base size as a fraction of the width and of the height. It is the shorter side, but at least half the longer.
-glm::dvec2 getXYScale(Size size);
 
 /// The camera on the entity "Camera" + name, and the material that it draws on "Entity" + name.
 struct EffectPass {

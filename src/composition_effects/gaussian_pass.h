@@ -2,11 +2,10 @@
 
 #include <array>
 
+#include "core/base_size.h"
 #include "core/scene/renderer.h"
 
 namespace zelvo {
-
-inline constexpr double RadiusOverSigma = 2.5;
 
 /// What lies beyond the picture's edge: nothing, its edge pixels, black or its mirror image.
 inline constexpr std::array<std::string_view, 4> borderTypes{"Normal", "Replicate", "Black", "Reflect"};

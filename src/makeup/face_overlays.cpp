@@ -1,5 +1,7 @@
 #include "makeup/face_overlays.h"
 
+#include <utility>
+
 #include "core/face/face_surface.h"
 #include "core/face/face_values.h"
 #include "core/numbers.h"

@@ -1,5 +1,7 @@
 #include "makeup/gender_opacity.h"
 
+#include <utility>
+
 namespace zelvo::makeup {
 namespace {
 

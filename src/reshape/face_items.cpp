@@ -14,7 +14,7 @@ constexpr float sideFeather = 0.3F;
 
 /// A pull in face units. If its landmark is on the left, across points towards the middle of the face, and the right
 /// side gets the mirror image.
-struct Row {
+struct Row {  // NOLINT(clang-analyzer-optin.performance.Padding): a short table, laid out to be read
     FaceItem item;
     std::size_t anchor;
     PullShape shape;

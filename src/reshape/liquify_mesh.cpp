@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "core/host/host_services.h"
 #include "core/numbers.h"
 #include "reshape/shaders.h"

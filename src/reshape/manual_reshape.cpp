@@ -83,6 +83,7 @@ FeatureHandle* featureOf(const HostContext& context) {
 
 std::vector<Control> ReshapableGrid::regionControls() {
     std::vector<Control> controls;
+    controls.reserve(std::size(regionKeys));
     for (const auto& [key, meaning] : regionKeys) {
         controls.push_back(setting(std::string(key), std::string(meaning) + ", in pixels of the canvas",
                                    {.max = Picture::maxSide, .channel = Channel::Application}));

@@ -2,6 +2,8 @@
 
 #include <bitset>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "core/numbers.h"
 #include "reshape/shaders.h"
 

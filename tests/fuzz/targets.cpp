@@ -96,6 +96,12 @@ void sendText(Player& player, const std::string& line) {
     player.send(events::Property{"anim_params", line});
 }
 
+/// A line is a selective-adjustment description.
+void sendSelective(Player& player, const std::string& line) {
+    player.send(events::UserText{"selective_adjust_json", line});
+    player.send(events::Set{"selective_adjust", 1});
+}
+
 }  // namespace
 
 const std::map<std::string, FuzzTarget>& fuzzTargets() {
@@ -107,6 +113,7 @@ const std::map<std::string, FuzzTarget>& fuzzTargets() {
         {"composition", playComposition},
         {"liquify", linesTo("liquefy", sendLiquify)},
         {"curves", linesTo("color_curve", sendCurves)},
+        {"selective", linesTo("localadjust", sendSelective)},
     };
     return targets;
 }

@@ -40,10 +40,13 @@ void RetouchBrushSystem::onComponentRemoved(Component& component) {
 
 void RetouchBrushSystem::onStart() {
     acceptPenEvents(scene());
-    if (table_ != nullptr && camera_ != nullptr && canvas_ != nullptr) preview_.emplace(*table_, *canvas_);
-    if (!preview_ || !preview_->complete() || !table_->texture("downsampleTex")) {
+    constexpr std::string_view failure = "preview command buffer initialization failed";
+    preview_.reset();
+    if (table_ == nullptr || camera_ == nullptr || canvas_ == nullptr) return log(failure);
+    preview_.emplace(*table_, *canvas_);
+    if (!preview_->complete() || !table_->texture("downsampleTex")) {
         preview_.reset();
-        return log("preview command buffer initialization failed");
+        return log(failure);
     }
     inputSize_ = scene().input()->size();
     canvas_->layer().setResolution(scaledUp(inputSize_, brushCanvasScaleFor(inputSize_)));

@@ -38,6 +38,10 @@ int AlgorithmFrameResult::trackIdOf(int trackedId) const {
     return -1;
 }
 
+const PetFaceRecord* AlgorithmFrameResult::petFaceRecord(int index) const {
+    return index >= 0 && index < petFaceCount() ? &findings_.pets[static_cast<std::size_t>(index)] : nullptr;
+}
+
 const NodeResult* AlgorithmFrameResult::resultOf(GraphNodeRef ref) const {
     const GraphNode* node = graph_.find(ref);
     return node != nullptr ? node->result.get() : nullptr;

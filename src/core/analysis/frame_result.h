@@ -16,6 +16,25 @@ struct SkinUnifyRecord {
     glm::mat3x2 matrix{1};
 };
 
+/// The subject of the picture, cut out from its background.
+struct BackgroundMattingRecord {
+    /// Around the subject.
+    Box resultRect;
+    /// Grey8, white on the subject, covering the picture at a size of its own.
+    ImagePtr mask;
+    /// Grey8, 0 on the subject, a step behind it just beyond, and growing with the distance from it to 1 at half the
+    /// picture's longer side: a depth map for a package that has no better one.
+    ImagePtr depth;
+};
+
+/// A pet's face, as the app gave it.
+struct PetFaceRecord {
+    /// 1 cat, 2 dog; other values can occur.
+    int type = 0;
+    Box rect;
+    std::vector<glm::vec2> points;
+};
+
 /// What the analysis found in the input picture. All packages of a player see the same.
 struct PictureFindings {
     /// Null if the app gave none and no package asked.
@@ -23,6 +42,10 @@ struct PictureFindings {
     /// Masks cover the picture at any size. Null where there is none or no package asked.
     ImagePtr skinMask;
     ImagePtr hairMask;
+    /// Nothing where there is no subject, or no package asked.
+    std::optional<BackgroundMattingRecord> subject;
+    /// Only those that the app gave.
+    std::vector<PetFaceRecord> pets;
     /// Empty if no package asked.
     std::vector<SkinUnifyRecord> skinUnify;
 };
@@ -48,6 +71,12 @@ public:
     [[nodiscard]] const ImagePtr& skinMask() const { return findings_.skinMask; }
     [[nodiscard]] const ImagePtr& hairMask() const { return findings_.hairMask; }
     [[nodiscard]] const std::vector<SkinUnifyRecord>& skinUnifyRecords() const { return findings_.skinUnify; }
+    [[nodiscard]] const BackgroundMattingRecord* backgroundMattingRecord() const {
+        return findings_.subject ? &*findings_.subject : nullptr;
+    }
+    [[nodiscard]] int petFaceCount() const { return static_cast<int>(findings_.pets.size()); }
+    /// Null if there is no such pet.
+    [[nodiscard]] const PetFaceRecord* petFaceRecord(int index) const;
 
     // Each of these gives nothing if the node produced no such thing in this frame.
     [[nodiscard]] const NodeInfoMap* nodeResultOf(GraphNodeRef ref) const;

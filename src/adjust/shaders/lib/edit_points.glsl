@@ -1,4 +1,5 @@
 // The points of one local adjustment, which arrive as numbered uniforms.
+#include "adjust/shaders/lib/reach.glsl"
 
 uniform vec2 point1, point2, point3, point4, point5, point6, point7, point8,
     point9, point10, point11, point12, point13, point14, point15, point16;
@@ -10,11 +11,8 @@ uniform float maskFlag1, maskFlag2, maskFlag3, maskFlag4, maskFlag5, maskFlag6, 
     maskFlag9, maskFlag10, maskFlag11, maskFlag12, maskFlag13, maskFlag14, maskFlag15, maskFlag16;
 strength float pointCount;
 
-// 1 around the point, easing to 0 at its radius, which is a fraction of the shorter side.
 float reachOf(int number, vec2 point, float radius) {
-    float away = length((uv - point) * targetSize) / min(targetSize.x, targetSize.y);
-    bool inside = float(number) <= pointCount && away < radius;
-    return inside ? 1.0 - smoothstep(0.2, 1.0, away / radius) : 0.0;
+    return float(number) <= pointCount ? reachAround(point, radius) : 0.0;
 }
 
 // DO(reach, intensity, mask flag) for every point. GLSL ES cannot paste a number onto a name.

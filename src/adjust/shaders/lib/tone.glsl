@@ -68,3 +68,35 @@ vec3 faded(vec3 colour, float amount) {
     vec3 dark = 1.0 - colour;
     return adjustSaturation(colour + amount * (0.22 * dark * dark - 0.04 * colour), -0.15 * amount);
 }
+
+// The amounts of all the adjustments above, each from -1 to 1 but fade, which is from 0 to 1.
+struct ToneAmounts {
+    float exposure;
+    float temperature;
+    float tone;
+    float shadow;
+    float highlight;
+    float lightSensation;
+    float brightness;
+    float contrast;
+    float vibrance;
+    float saturation;
+    float fade;
+};
+
+float limitedAmount(float amount) {
+    return clamp(amount, -1.2, 1.2);
+}
+
+// All of them in the panel's order: light first, then colour. Amounts a little beyond the range still look right.
+vec3 toned(vec3 colour, ToneAmounts amounts) {
+    colour = adjustExposure(colour, limitedAmount(amounts.exposure));
+    colour = adjustWhiteBalance(colour, limitedAmount(amounts.temperature), limitedAmount(amounts.tone));
+    float grey = shadowsAndHighlights(luma(colour), limitedAmount(amounts.shadow), limitedAmount(amounts.highlight));
+    colour = withLuma(colour, lightSensation(grey, limitedAmount(amounts.lightSensation)));
+    colour = adjustBrightness(colour, limitedAmount(amounts.brightness));
+    colour = adjustContrast(colour, limitedAmount(amounts.contrast));
+    colour = adjustVibrance(colour, limitedAmount(amounts.vibrance));
+    colour = adjustSaturation(colour, max(limitedAmount(amounts.saturation), -1.0));
+    return faded(colour, limitedAmount(amounts.fade));
+}
