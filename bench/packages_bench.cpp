@@ -202,11 +202,24 @@ void reportGrowth(const Package& package) {
     std::printf("\n");
 }
 
+/// The growth table alone, for the packages named or a spread of heavy ones.
+void reportGrowthOf(const std::vector<std::string>& names) {
+    std::printf("| milliseconds per megapixel at | 2 | 8 | 24 |\n| --- | ---: | ---: | ---: |\n");
+    for (const std::string& name : names) reportGrowth(declarationOf(name));
+}
+
+const std::vector<std::string> growthPackages{"combination-all", "ZVMakeupAll",  "fd_v6_all",
+                                              "ZV_Auto",         "detail_level", "zv_image_effect_gaussBlur"};
+
 }  // namespace
 }  // namespace zelvo::test
 
 int main(int argc, char** argv) try {
     using namespace zelvo;
+    if (argc > 1 && std::string_view(argv[1]) == "--growth") {
+        test::reportGrowthOf(argc > 2 ? std::vector<std::string>(argv + 2, argv + argc) : test::growthPackages);
+        return 0;
+    }
     const auto packages = test::chosenPackages({argv + 1, argv + argc});
     test::CopyPass copy;
     test::Bench bench(copy);
@@ -226,11 +239,8 @@ int main(int argc, char** argv) try {
     }
     if (argc > 1) return 0;
 
-    std::printf("\n| milliseconds per megapixel at | 2 | 8 | 24 |\n| --- | ---: | ---: | ---: |\n");
-    for (const char* name :
-         {"combination-all", "ZVMakeupAll", "fd_v6_all", "ZV_Auto", "detail_level", "zv_image_effect_gaussBlur"}) {
-        test::reportGrowth(declarationOf(name));
-    }
+    std::printf("\n");
+    test::reportGrowthOf(test::growthPackages);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "zelvo_bench: %s\n", error.what());
     return 1;

@@ -97,6 +97,28 @@ TEST_P(PictureRules, SameInputGivesSameOutputWithOrWithoutSkipping) {
     EXPECT_TRUE(matches(withEverythingOn(portrait()), withEverythingOn(portrait(), {.skipUnchangedPasses = false}), 0));
 }
 
+TEST_P(PictureRules, SkippingChangesNoPixelOfAnyFrameWhileControlsMoveOneAtATime) {
+    const auto frames = [&](Settings settings) {
+        TrialRun run(package, portrait(), std::move(settings));
+        run.conclude();
+        std::vector<Picture> pictures;
+        for (const double share : {0.7, 0.4}) {
+            for (const TrialMove& move : moves) {
+                run.move(move, std::lerp(move.neutral, fullValueOf(move), share));
+                run.player.runFrame();
+                pictures.push_back(run.player.result());
+            }
+        }
+        return pictures;
+    };
+    const std::vector<Picture> skipping = frames({});
+    const std::vector<Picture> drawing = frames({.skipUnchangedPasses = false});
+    ASSERT_EQ(skipping.size(), drawing.size());
+    for (std::size_t frame = 0; frame < skipping.size(); ++frame) {
+        EXPECT_TRUE(matches(skipping[frame], drawing[frame], 0)) << "frame " << frame;
+    }
+}
+
 ZELVO_FOR_EACH_PACKAGE(PictureRules);
 
 }  // namespace

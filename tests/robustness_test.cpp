@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "support/each_package.h"
 #include "support/rig.h"
+#include "trials/pictures.h"
 #include "trials/storm.h"
 #include "trials/trial_run.h"
 
@@ -37,6 +38,27 @@ TEST_P(Robustness, SurvivesEveryControlFarOutOfRangeOnOddPictures) {
             EXPECT_NO_THROW(requireFiniteState(run.player)) << value;
         }
     }
+}
+
+TEST_P(Robustness, SurvivesEventsBeforeThePictureAndAStrokeAcrossAChangeOfItsSize) {
+    cli::Playback playback({}, {package.name});
+    Player& player = playback.player;
+    for (const TrialMove& move : moves) playback.play(stepsOf(move, fullValueOf(move)));
+    player.send(events::Touch{events::TouchCode::Begin, {0.4F, 0.4F}});
+    player.setAnalysis(portrait().analysis);
+    player.setInput(portrait().picture);
+    player.runFrame();
+    player.send(events::Touch{events::TouchCode::Move, {0.5F, 0.45F}});
+    player.runFrame();
+    constexpr Size smaller{61, 97};
+    player.setInput(resized(portrait().picture, smaller));
+    for (const events::TouchCode code : {events::TouchCode::Move, events::TouchCode::End}) {
+        player.send(events::Touch{code, {0.6F, 0.5F}});
+        player.runFrame();
+    }
+    player.settle();
+    EXPECT_EQ(player.result().height, smaller.height);
+    EXPECT_NO_THROW(requireFiniteState(player));
 }
 
 TEST_P(Robustness, GraphicsObjectsStayFlatAndGoWithThePackage) {

@@ -68,6 +68,13 @@ ShaderText::ShaderText(const Shader& shader) {
             section = &vertex_;
         } else if (line == "#pragma fragment") {
             section = &fragment_;
+        } else if (line.starts_with("#pragma neutral without(")) {
+            auto words = wordsOf(line);
+            std::string keyword;
+            words >> keyword >> keyword >> keyword;
+            std::vector<std::string>& group = factors_.emplace_back();
+            for (std::string name; words >> name;) group.push_back(std::move(name));
+            if (group.empty()) throw Error("shader " + std::string(shader.name) + ": cannot read \"" + line + '"');
         } else if (line.starts_with("#pragma neutral")) {
             hasNeutral_ = true;
             std::string keyword;
@@ -78,6 +85,9 @@ ShaderText::ShaderText(const Shader& shader) {
             discards_ |= line.find("discard;") != std::string::npos;
             section->append(line).push_back('\n');
         }
+    }
+    if (!factors_.empty() && !hasNeutral_) {
+        throw Error("shader " + std::string(shader.name) + ": a factor needs a neutral to fall back to");
     }
 }
 

@@ -37,6 +37,9 @@ public:
     /// Whether the shader says what it does with all strengths off: nothing, or a copy of neutralTexture().
     [[nodiscard]] bool hasNeutral() const { return hasNeutral_; }
     [[nodiscard]] const std::string& neutralTexture() const { return neutralTexture_; }
+    /// Groups of uniforms that everything the shader does is in proportion to: while all of one group are zero, it is
+    /// at neutral whatever its strengths say.
+    [[nodiscard]] const std::vector<std::vector<std::string>>& factors() const { return factors_; }
     /// Whether drawing the full-screen quad is sure to write every pixel.
     [[nodiscard]] bool fillsItsMesh() const { return vertex_.empty() && !discards_; }
 
@@ -51,6 +54,7 @@ private:
     std::string vertex_;
     std::string fragment_;
     std::string neutralTexture_;
+    std::vector<std::vector<std::string>> factors_;
     bool hasNeutral_ = false;
     bool discards_ = false;
 };

@@ -31,6 +31,8 @@ public:
 
 private:
     [[nodiscard]] glm::vec2 offsetAt(glm::vec2 point) const;
+    /// The same at a node, exactly.
+    [[nodiscard]] glm::vec2 nodeAt(glm::ivec2 node) const;
     void store(glm::ivec2 first, glm::ivec2 last, const std::vector<glm::vec2>& offsets);
 
     glm::ivec2 tileCounts_;

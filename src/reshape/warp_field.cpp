@@ -115,11 +115,13 @@ void WarpField::addPatch(const Pull& pull, glm::vec2 cellsPerPixel) {
         for (Index column = 0; column <= cuts; ++column) {
             if (row < cuts && column < cuts) addGridCell(indices_, static_cast<Index>(vertices_.size()), cuts + 1);
             const glm::vec2 at = glm::vec2(column, row) / static_cast<float>(cuts);
-            const glm::vec2 point = between(pull.corners, at);
+            // Nearly every pull is a parallelogram, whose corners are all there is to interpolate.
+            const std::size_t corner = row * 2 + column;
+            const glm::vec2 point = cuts == 1 ? pull.corners[corner] : between(pull.corners, at);
+            const glm::vec2 move = cuts == 1 ? pull.moves[corner] : between(pull.moves, at);
             const float side =
                 pull.side ? glm::dot(point - pull.side->point, pull.side->normal) / pull.side->feather : 1;
-            vertices_.push_back(
-                {{point, side}, {2.0F * at - 1.0F, pull.plateau}, {between(pull.moves, at) * cellsPerPixel, box}});
+            vertices_.push_back({{point, side}, {2.0F * at - 1.0F, pull.plateau}, {move * cellsPerPixel, box}});
         }
     }
 }

@@ -17,6 +17,13 @@ constexpr Shader fillShader{"fill", R"(
 uniform vec4 colour;
 void main() { fragColor = colour / 255.0; })"};
 
+constexpr Shader scaledAddShader{"scaled add", R"(
+#pragma neutral(_MainTex)
+#pragma neutral without(scale, otherScale)
+strength float amount;
+uniform float scale, otherScale;
+void main() { fragColor = pixelOf(_MainTex) + vec4(vec3(amount * (scale + otherScale) / 255.0), 0.0); })"};
+
 Picture greyPlus(int amount) {
     return flatPicture(size, grey + Pixel(amount, amount, amount, 0));
 }
@@ -90,6 +97,19 @@ TEST(Rendering, OnlyChangedPassesAreDrawnEvenWhenTheyShareATarget) {
     EXPECT_EQ(drawsFor(rig, greyPlus(21)), 3) << "a neutral pass is no draw";
     rig.player.setInput(greyPlus(10));
     EXPECT_EQ(drawsFor(rig, greyPlus(31)), 3);
+}
+
+TEST(Rendering, APassIsNeutralWhileAllOfAFactorIsZero) {
+    Rig rig(packageOf([](SceneBuilder& scene) {
+                scene.pass("a", scaledAddShader, {{"amount", 3.0}, {"scale", 1.0}});
+                scene.pass("b", addShader, {{"amount", 1.0}}, {.source = scene.output()});
+            }),
+            greyPlus(0));
+    EXPECT_EQ(drawsFor(rig, greyPlus(4)), 2);
+    rig.material("a").set("scale", 0.0);
+    EXPECT_EQ(drawsFor(rig, greyPlus(1)), 1) << "with its factor at zero the pass is a free copy";
+    rig.material("a").set("otherScale", 2.0);
+    EXPECT_EQ(drawsFor(rig, greyPlus(7)), 2) << "one value of the group is enough to draw";
 }
 
 TEST(Rendering, ARecordedBufferReadsItsObjectsWhenItRuns) {

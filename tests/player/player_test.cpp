@@ -45,6 +45,26 @@ TEST(Player, EventsBeforeThePictureWaitForItAndThreadsDoNotMatter) {
     EXPECT_TRUE(matches(here, brightened(0.2), 0));
 }
 
+/// Analysis, skin, makeup and reshaping: what would suffer first from anything that two players shared.
+Picture retouched() {
+    cli::Playback playback({}, {"ZV_Auto", "ZVMakeupLips", "fd_v6_all"});
+    playback.player.setAnalysis(portrait().analysis);
+    playback.player.setInput(portrait().picture);
+    playback.play(cli::parseSteps(
+        R"({"settle": true}, {"set": ["smooth", 0.7]}, {"set": ["ZVMakeupLips", 0.8]}, {"set": ["fd_eye", 0.9]},
+           {"settle": true})"));
+    return playback.player.result();
+}
+
+TEST(Player, TwoPlayersRetouchingOnTwoThreadsGiveWhatEachGivesAlone) {
+    const Picture alone = retouched();
+    ASSERT_FALSE(matches(alone, portrait().picture));
+    auto first = std::async(std::launch::async, retouched);
+    auto second = std::async(std::launch::async, retouched);
+    EXPECT_TRUE(matches(first.get(), alone, 0));
+    EXPECT_TRUE(matches(second.get(), alone, 0));
+}
+
 TEST(Player, MovingTheLastSliderOfAChainDrawsOnlyTheLastPackageAndChangesNoPixel) {
     const std::vector<std::string> chain{"ZV_Auto", "ZVMakeupLips", "fd_v6_all", "combination-all",
                                          "black_white_level"};

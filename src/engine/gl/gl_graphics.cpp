@@ -95,7 +95,8 @@ public:
         const bool covers =
             isQuad && text.fillsItsMesh() && pass.blend == Blend::Replace && draw.transform == glm::mat4(1);
 
-        if (!readSwitches(text, values) && text.hasNeutral()) {
+        const bool anyOn = readSwitches(text, values);
+        if (text.hasNeutral() && (!anyOn || anyFactorOff(text, values))) {
             if (text.neutralTexture().empty()) return;
             if (covers) return copy(textureOrBlank(values, text.neutralTexture()), target);
         }
@@ -167,6 +168,14 @@ private:
             }
         }
         return anyOn;
+    }
+
+    bool anyFactorOff(const ShaderText& text, const DrawValues& values) {
+        return std::ranges::any_of(text.factors(), [&](const std::vector<std::string>& group) {
+            floats_.clear();
+            for (const std::string& name : group) values.get(name).appendFloats(floats_);
+            return std::ranges::all_of(floats_, [](float real) { return real == 0; });
+        });
     }
 
     bool isOn(const ShaderSwitch& strength, const DrawValues& values) {
