@@ -1,5 +1,7 @@
 #include "skin/clarity_and_foundation.h"
 
+#include <utility>
+
 namespace zelvo {
 namespace {
 

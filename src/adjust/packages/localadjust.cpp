@@ -2,6 +2,7 @@
 
 #include "adjust/selective_adjust.h"
 #include "adjust/shaders.h"
+#include "core/package.h"
 #include "core/passes.h"
 #include "core/shaders.h"
 
