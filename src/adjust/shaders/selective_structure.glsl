@@ -3,6 +3,7 @@
 #include "core/shaders/lib/noise.glsl"
 #include "core/shaders/lib/structure_statistics.glsl"
 #pragma neutral(_MainTex)
+#pragma neutral without(structureVector)
 
 strength float structureVector[8];
 // Empty until the statistics arrive, and then there is nothing to measure detail against.
