@@ -71,6 +71,7 @@ void run(const ListCommand& command, const Console& console) {
         console.out << list.dump(2) << '\n';
     } else if (all) {
         std::vector<Row> rows;
+        rows.reserve(packages.size());
         for (const PackageInfo& package : packages) rows.push_back({package.name, package.summary});
         printTable(console.out, rows, "");
     } else {

@@ -123,7 +123,7 @@ void ScriptCompGaussianBlur::updateDownsampleRT(Size outputSize, int halvings) {
         const int divisor = 2 << (i / 2);
         downsampleRT[i]->resize({std::max(outputSize.width / divisor, 1), std::max(outputSize.height / divisor, 1)});
     }
-    const auto first = static_cast<std::size_t>(2 * (halvings - 1));
+    const std::size_t first = 2 * static_cast<std::size_t>(halvings - 1);
     downsampleXTex_ = downsampleRT[first];
     downsampleYTex_ = downsampleRT[first + 1];
 }
