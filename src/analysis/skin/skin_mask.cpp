@@ -72,6 +72,7 @@ std::optional<SkinModel> learnSkin(const cv::Mat3f& tints, const Landmarks106& p
     cv::findNonZero(midFace, places);
     if (places.size() < minSamples) return std::nullopt;
     std::vector<Tint> samples;
+    samples.reserve(places.size());
     for (const cv::Point place : places) samples.push_back(tintOf(tints(place)));
 
     const Tint centre = medianOf(samples);

@@ -51,7 +51,8 @@ void GeneralEffectFeature::describe(ValueMap& state) const {
     scene().forEach<MeshRenderer>([&](const MeshRenderer& renderer) {
         const std::string& pass = renderer.entity().name;
         state.set(pass + "@vertices", static_cast<int>(renderer.mesh->vertices().size()));
-        for (const auto& [uniform, value] : *renderer.material) state.set(pass + "/" + uniform, value);
+        const std::string prefix = pass + '/';
+        for (const auto& [uniform, value] : *renderer.material) state.set(prefix + uniform, value);
     });
 }
 
