@@ -9,7 +9,8 @@ TEST(Shapes, ScaleTheirValuesEachByItsOwnTable) {
     Rig triangle("triangle");
     EXPECT_EQ(triangle.material("Mask").get("u_size"), Value(glm::vec2(1)));
     triangle.set("width", 0.5).set("height", 0.5).set("rotation", 90).set("feather", 1).set("invert", 0.5);
-    EXPECT_EQ(triangle.material("Mask").get("u_size"), Value(glm::vec2(1, 1.125)));
+    // Each half extent times the triangle's own boundary scale of 2 across and 2.25 down.
+    EXPECT_EQ(triangle.material("Mask").get("u_size"), Value(glm::vec2(0.5 * 2.0, 0.5 * 2.25)));
     EXPECT_NEAR(triangle.real("Mask", "u_rotate"), 4.712389, 1e-6);
     EXPECT_EQ(triangle.real("Mask", "u_diff"), 0.5);
     EXPECT_EQ(triangle.real("Mask", "u_invert"), 0);
