@@ -39,6 +39,21 @@ ImagePtr imageOf(const cv::Mat& matrix) {
     return image;
 }
 
+cv::Mat1f guidedFilter(const cv::Mat1f& guide, const cv::Mat1f& rough, int radius, double smoothness) {
+    const auto mean = [&](const cv::Mat1f& matrix) {
+        cv::Mat1f averaged;
+        cv::boxFilter(matrix, averaged, CV_32F, {2 * radius + 1, 2 * radius + 1});
+        return averaged;
+    };
+    const cv::Mat1f meanGuide = mean(guide);
+    const cv::Mat1f meanRough = mean(rough);
+    const cv::Mat1f variance = mean(guide.mul(guide)) - meanGuide.mul(meanGuide);
+    const cv::Mat1f covariance = mean(guide.mul(rough)) - meanGuide.mul(meanRough);
+    const cv::Mat1f slope = covariance / (variance + smoothness);
+    const cv::Mat1f offset = meanRough - slope.mul(meanGuide);
+    return mean(slope).mul(guide) + mean(offset);
+}
+
 cv::Mat reduced(const cv::Mat& matrix, int longSide) {
     const double scale = double(longSide) / std::max(matrix.cols, matrix.rows);
     if (scale >= 1) return matrix;

@@ -15,4 +15,8 @@ ImagePtr imageOf(const cv::Mat& matrix);
 /// Scaled down by averaging until its longer side is at most `longSide`; the matrix itself if it is that small.
 cv::Mat reduced(const cv::Mat& matrix, int longSide);
 
+/// `rough` with its edges moved onto those of `guide`, both of one size: He, Sun and Tang's guided filter, "Guided
+/// Image Filtering", 2010, over windows of `radius` pixels. A larger `smoothness` keeps weaker edges from counting.
+cv::Mat1f guidedFilter(const cv::Mat1f& guide, const cv::Mat1f& rough, int radius, double smoothness);
+
 }  // namespace zelvo

@@ -48,22 +48,6 @@ cv::Vec3f airLightOf(const cv::Mat3f& picture, const cv::Mat1f& dark) {
     return {std::max(float(mean[0]), 0.3F), std::max(float(mean[1]), 0.3F), std::max(float(mean[2]), 0.3F)};
 }
 
-cv::Mat1f boxMean(const cv::Mat1f& matrix) {
-    cv::Mat1f mean;
-    cv::boxFilter(matrix, mean, CV_32F, {2 * guideRadius + 1, 2 * guideRadius + 1});
-    return mean;
-}
-
-cv::Mat1f guided(const cv::Mat1f& guide, const cv::Mat1f& rough) {
-    const cv::Mat1f meanGuide = boxMean(guide);
-    const cv::Mat1f meanRough = boxMean(rough);
-    const cv::Mat1f variance = boxMean(guide.mul(guide)) - meanGuide.mul(meanGuide);
-    const cv::Mat1f covariance = boxMean(guide.mul(rough)) - meanGuide.mul(meanRough);
-    const cv::Mat1f slope = covariance / (variance + guideSmoothness);
-    const cv::Mat1f offset = meanRough - slope.mul(meanGuide);
-    return boxMean(slope).mul(guide) + boxMean(offset);
-}
-
 /// Where a share of the values lies, in 256 steps.
 double percentile(const cv::Mat1b& values, double share) {
     std::array<int, 256> histogram{};
@@ -106,7 +90,7 @@ public:
         cv::Mat1f transmission = 1 - (1 - hazeKept) * darkChannelOf(normalised);
         cv::Mat1f grey;
         cv::cvtColor(picture, grey, cv::COLOR_RGB2GRAY);
-        transmission = cv::max(guided(grey, transmission), leastTransmission);
+        transmission = cv::max(guidedFilter(grey, transmission, guideRadius, guideSmoothness), leastTransmission);
         cv::min(transmission, 1.0, transmission);
 
         // The range that the curve opens is the dehazed picture's, not the hazy one's.

@@ -112,12 +112,6 @@ cv::Mat1b cleaned(cv::Mat1b cut, const cv::Mat1b& sure) {
     return subject;
 }
 
-cv::Mat1f boxMean(const cv::Mat1f& matrix, int radius) {
-    cv::Mat1f mean;
-    cv::boxFilter(matrix, mean, CV_32F, {2 * radius + 1, 2 * radius + 1});
-    return mean;
-}
-
 /// The cut, enlarged to the guide's size, with its edge moved onto the guide's.
 cv::Mat1b refined(const cv::Mat1b& cut, const cv::Mat& guidePicture) {
     cv::Mat1f guide;
@@ -130,13 +124,7 @@ cv::Mat1b refined(const cv::Mat1b& cut, const cv::Mat& guidePicture) {
     enlarged.convertTo(rough, CV_32F, 1.0 / 255);
 
     const int radius = std::max(cvRound(guideRadiusShare * std::max(guide.cols, guide.rows)), 1);
-    const cv::Mat1f meanGuide = boxMean(guide, radius);
-    const cv::Mat1f meanRough = boxMean(rough, radius);
-    const cv::Mat1f variance = boxMean(guide.mul(guide), radius) - meanGuide.mul(meanGuide);
-    const cv::Mat1f covariance = boxMean(guide.mul(rough), radius) - meanGuide.mul(meanRough);
-    const cv::Mat1f slope = covariance / (variance + guideSmoothness);
-    const cv::Mat1f offset = meanRough - slope.mul(meanGuide);
-    const cv::Mat1f fine = boxMean(slope, radius).mul(guide) + boxMean(offset, radius);
+    const cv::Mat1f fine = guidedFilter(guide, rough, radius, guideSmoothness);
     cv::Mat1b mask;
     fine.convertTo(mask, CV_8U, 255);
     return mask;

@@ -1,6 +1,5 @@
-#include "adjust/shaders/lib/detail.glsl"
+#include "adjust/shaders/lib/measured_structure.glsl"
 #include "brush/shaders/lib/highlight.glsl"
-#include "core/shaders/lib/structure_statistics.glsl"
 #pragma neutral
 
 strength float structureStrength;
@@ -11,16 +10,9 @@ uniform sampler2D analysedTexture;
 uniform sampler2D stereoS;
 uniform sampler2D uStructurePenBrushTexture;
 
-// The detail is that of the picture which the statistics describe, whatever earlier packages have made of it.
-vec3 structured(vec3 colour, float amount) {
-    float detail = structureLayers(stereoS, uv, luma(pixelOf(analysedTexture).rgb)).detail;
-    float grey = luma(colour);
-    return withLuma(colour, grey + structureChange(grey, detail, amount));
-}
-
 void main() {
     fragColor = pixelOf(sourceTexture);
     float mask = texture(uStructurePenBrushTexture, uv).a;
-    if (structureStrengthOn && algorithmReady == 1) fragColor.rgb = structured(fragColor.rgb, structureStrength * mask);
+    if (structureStrengthOn && algorithmReady == 1) fragColor.rgb = measuredStructure(fragColor.rgb, stereoS, analysedTexture, structureStrength * mask);
     fragColor.rgb = highlighted(fragColor.rgb, uHighLightColor, mask);
 }
