@@ -15,7 +15,7 @@ int maskAt(const AlgorithmImage& mask, glm::vec2 place) {
     return mask.bytes()[static_cast<std::size_t>(pixel.y * mask.size().width + pixel.x)];
 }
 
-TEST(SkinMask, LearnsFromTheFaceFallsBackToCommonColoursAndYieldsToTheApp) {
+TEST(SkinMask, LearnsFromTheFaceFindsNoneWithoutOneAndYieldsToTheApp) {
     Analyzer analyzer;
     const auto show = [&](const PaintedFace& face) {
         analyzer.setPicture(std::make_shared<AlgorithmImage>(face.picture()));
@@ -28,13 +28,66 @@ TEST(SkinMask, LearnsFromTheFaceFallsBackToCommonColoursAndYieldsToTheApp) {
         EXPECT_LT(maskAt(*analyzer.skinMask(), place), 15);
 
     analyzer.setGiven(facesIn({}));
-    EXPECT_LT(maskAt(*analyzer.skinMask(), leftCheek), 15);
     show(PaintedFace());
-    EXPECT_GT(maskAt(*analyzer.skinMask(), leftCheek), 240);
-    EXPECT_LT(maskAt(*analyzer.skinMask(), {1.4F, 0}), 15);
+    EXPECT_EQ(*std::ranges::max_element(analyzer.skinMask()->bytes()), 0) << "no face, no skin";
 
     analyzer.setGiven({.skinMask = flatPicture({2, 2}, {77, 77, 77, 255})});
     EXPECT_EQ(maskAt(*analyzer.findings({.skinMask = true})->skinMask, leftCheek), 77);
+}
+
+/// The painted face with a neck below it, and patches of its skin's colour that belong to no one: one beside the
+/// head, and one below it within a person's reach but apart from the face.
+Picture withNeckAndPatches(Picture picture) {
+    const auto paint = [&](int left, int top, int right, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const auto at = static_cast<std::size_t>(4 * (y * picture.width + x));
+                for (int channel = 0; channel < 3; ++channel)
+                    picture.rgba[at + channel] = static_cast<std::uint8_t>(PaintedFace::skin[channel]);
+            }
+        }
+    };
+    paint(160, 380, 240, 480);
+    paint(0, 0, 50, 60);
+    paint(340, 420, 400, 480);
+    return picture;
+}
+
+constexpr glm::vec2 neck{0, 2.2F}, besideHead{-1.45F, -1.3F}, apartBelow{1.4F, 2.2F};
+
+TEST(SkinMask, HoldsThePeoplesSkinAloneAndNoneWithoutAFace) {
+    Analyzer analyzer;
+    analyzer.setPicture(std::make_shared<AlgorithmImage>(withNeckAndPatches(PaintedFace().picture())));
+    analyzer.setGiven(PaintedFace::analysis());
+    EXPECT_GT(maskAt(*analyzer.skinMask(), neck), 240);
+    EXPECT_GT(maskAt(*analyzer.skinMask(), leftCheek), 240);
+    for (const glm::vec2 place : {besideHead, apartBelow}) EXPECT_EQ(maskAt(*analyzer.skinMask(), place), 0);
+}
+
+TEST(SkinPictures, WithoutAFaceNoPackageTouchesSkinColours) {
+    const Picture before = PaintedFace().picture();
+    for (const auto& [package, tag] : {std::pair{"ZV_Auto", "whitenIntensity"}, {"ruihua", "Foundation_ALL"}}) {
+        SCOPED_TRACE(package);
+        EXPECT_TRUE(matches(PaintedFace().after(package, tag, 1, facesIn({})), before, 1));
+    }
+}
+
+TEST(SkinPictures, WhiteningKeepsToTheFacesAndFoundationToThePeople) {
+    const Picture before = withNeckAndPatches(PaintedFace().picture());
+    const auto after = [&](std::string_view package, const std::string& tag) {
+        Rig rig(package, before);
+        rig.player.setAnalysis(PaintedFace::analysis());
+        return rig.set(tag, 1).picture();
+    };
+    const Picture whitened = after("ZV_Auto", "whitenIntensity");
+    const Picture founded = after("ruihua", "Foundation_ALL");
+    for (const glm::vec2 place : {besideHead, apartBelow}) {
+        EXPECT_EQ(PaintedFace::at(whitened, place), PaintedFace::at(before, place));
+        EXPECT_EQ(PaintedFace::at(founded, place), PaintedFace::at(before, place));
+    }
+    EXPECT_EQ(PaintedFace::at(whitened, neck), PaintedFace::at(before, neck));
+    EXPECT_LT(PaintedFace::depthAt(whitened, leftCheek), -4);
+    EXPECT_NE(PaintedFace::at(founded, neck), PaintedFace::at(before, neck));
 }
 
 TEST(SkinPictures, SmoothingRemovesABlotchAndKeepsPoresEyesAndSurroundings) {

@@ -1,6 +1,7 @@
 #include "analysis/skin/face_shapes.h"
 
 #include <numbers>
+#include <ranges>
 
 #include <opencv2/imgproc.hpp>
 
@@ -52,6 +53,18 @@ void paintFaceOval(cv::Mat1b& mask, const Landmarks106& points) {
         const glm::vec2 foot = glm::mix(points[leftTemple], points[rightTemple], 0.5F + 0.5F * std::cos(angle));
         outline.push_back(foot + up * std::cbrt(std::sin(angle) * std::sin(angle)));
     }
+    paint(mask, outline);
+}
+
+void paintBody(cv::Mat1b& mask, const Landmarks106& points) {
+    // In face units, the right half from the mouth down; the left half mirrors it. Hands raised beside the head are
+    // left out: there the sky, hair and walls beside a face are far more often of a colour like skin.
+    constexpr std::array<glm::vec2, 5> rightSide{{{0.9F, 1.0F}, {1.3F, 2.4F}, {3.5F, 3.2F}, {8, 12}, {30, 60}}};
+    const Chord eyes = eyeLine(points);
+    const auto toPicture = [&](glm::vec2 at) { return eyes.toPicture({at.x + 0.5F, at.y}); };
+    Outline outline;
+    for (const glm::vec2 corner : rightSide) outline.push_back(toPicture(corner));
+    for (const glm::vec2 corner : std::views::reverse(rightSide)) outline.push_back(toPicture({-corner.x, corner.y}));
     paint(mask, outline);
 }
 

@@ -11,6 +11,9 @@ namespace zelvo {
 /// From the jaw to the hairline.
 void paintFaceOval(cv::Mat1b& mask, const Landmarks106& points);
 
+/// Where the neck, shoulders, arms and hands of the face's person may be, below the face and widening downwards.
+void paintBody(cv::Mat1b& mask, const Landmarks106& points);
+
 /// From the jaw to the brows.
 void paintLowerFace(cv::Mat1b& mask, const Landmarks106& points);
 

@@ -92,22 +92,57 @@ struct FaceArea {
     /// Below the brows, where hair is rare: shine, blush and shadow count as skin there too.
     cv::Mat1b belowBrows;
 
-    explicit FaceArea(cv::Size size) : oval(size, 0), belowBrows(size, 0) {}
-
-    FaceArea(cv::Size size, const Landmarks106& points) : FaceArea(size) {
+    FaceArea(cv::Size size, const Landmarks106& points) : oval(size, 0), belowBrows(size, 0) {
         paintFaceOval(oval, points);
         paintLowerFace(belowBrows, points);
         cv::blur(belowBrows, belowBrows, {5, 5});
     }
 };
 
-void addSkin(cv::Mat1b& skin, const cv::Mat3f& tints, const SkinModel& model, const FaceArea& face) {
+/// The faces, and where their people's skin can be.
+struct People {
+    cv::Mat1b faces;
+    cv::Mat1b bodies;
+
+    People(cv::Size size, const FaceList& faces, Size pictureSize) : faces(size, 0), bodies(size, 0) {
+        for (const FaceRecords& face : faces) {
+            const Landmarks106 points = inPixels(face.base.points106, pictureSize.vec());
+            paintFaceOval(this->faces, points);
+            paintBody(bodies, points);
+        }
+        bodies |= this->faces;
+    }
+};
+
+/// Skin of a colour like the faces' is the people's only where it joins a face without a break: a beige wall, a cloud
+/// or a cat's fur beside them is not.
+void keepPeoplesSkin(cv::Mat1b& skin, const People& people) {
+    constexpr int surelySkin = 96;
+    const cv::Mat1b candidate = (skin >= surelySkin) & people.bodies;
+    cv::Mat1i labels;
+    const int count = cv::connectedComponents(candidate, labels, 8, CV_32S);
+    std::vector<std::uint8_t> joined(static_cast<std::size_t>(count), 0);
+    for (int y = 0; y < skin.rows; ++y)
+        for (int x = 0; x < skin.cols; ++x)
+            if (people.faces(y, x) != 0) joined[static_cast<std::size_t>(labels(y, x))] = 255;
+    joined[0] = 0;
+    cv::Mat1b kept(skin.size());
+    for (int y = 0; y < skin.rows; ++y)
+        for (int x = 0; x < skin.cols; ++x) kept(y, x) = joined[static_cast<std::size_t>(labels(y, x))];
+    // The soft fringe of what is kept stays, and so does all of a face.
+    cv::dilate(kept, kept, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
+    kept |= people.faces;
+    skin = cv::min(skin, kept);
+}
+
+/// Without a face area, the model alone decides.
+void addSkin(cv::Mat1b& skin, const cv::Mat3f& tints, const SkinModel& model, const std::optional<FaceArea>& face) {
     constexpr float toleranceInFace = 1.0F / 255;
     for (int y = 0; y < skin.rows; ++y) {
         for (int x = 0; x < skin.cols; ++x) {
-            const float tolerance = 1 + toleranceInFace * float(face.belowBrows(y, x));
+            const float tolerance = 1 + toleranceInFace * (face ? float(face->belowBrows(y, x)) : 0.0F);
             const float likelihood = model.likelihood(tintOf(tints(y, x)), tolerance);
-            const float trust = std::max(255 * model.reach, float(face.oval(y, x)));
+            const float trust = std::max(255 * model.reach, face ? float(face->oval(y, x)) : 0.0F);
             skin(y, x) = std::max(skin(y, x), cv::saturate_cast<std::uint8_t>(trust * likelihood));
         }
     }
@@ -118,6 +153,8 @@ void addSkin(cv::Mat1b& skin, const cv::Mat3f& tints, const SkinModel& model, co
 ImagePtr findSkin(const AlgorithmImage& picture, const FaceList& faces) {
     const cv::Mat3f tints = tintsOf(picture);
     cv::Mat1b skin(tints.size(), 0), features(tints.size(), 0);
+    // Without a face, a colour like skin is far more often a wall, sand or fur than a person.
+    if (faces.empty()) return imageOf(skin);
     int learnt = 0;
     for (const FaceRecords& face : faces) {
         const Landmarks106 points = inPixels(face.base.points106, picture.size().vec());
@@ -127,12 +164,13 @@ ImagePtr findSkin(const AlgorithmImage& picture, const FaceList& faces) {
         ++learnt;
         addSkin(skin, tints, *model, FaceArea(skin.size(), points));
     }
-    if (learnt == 0) addSkin(skin, tints, commonSkin, FaceArea(skin.size()));
+    if (learnt == 0) addSkin(skin, tints, commonSkin, std::nullopt);
 
     // Spots and creases are skin whatever their colour, and lone specks of its colour are not.
     const cv::Mat speck = cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5});
     cv::morphologyEx(skin, skin, cv::MORPH_CLOSE, speck);
     cv::morphologyEx(skin, skin, cv::MORPH_OPEN, speck);
+    keepPeoplesSkin(skin, People(skin.size(), faces, picture.size()));
     skin.setTo(0, features);
     cv::GaussianBlur(skin, skin, {}, 1);
     return imageOf(skin);

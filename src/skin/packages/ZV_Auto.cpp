@@ -19,6 +19,7 @@ public:
         const FaceMaskPass guide = maskOf("smooth_mask", shaders::faceGuide);
         const TexturePtr smoothed = addSmoothedSkin(scene, "smooth_blur", scene.input(), guide.mask);
         faces_ = guide.mesh;
+        guide_ = guide.mask;
         values_ = {
             {"original", scene.input()},
             {"guide", guide.mask},
@@ -41,9 +42,10 @@ public:
         return scene_.pass(name, shaders::autoRetouch, values_, options).firstComponent<MeshRenderer>()->material;
     }
 
-    /// Whitening reaches neck and hands too, so it is a pass of its own, which takes its strength from a retouch.
+    /// Whitening is a pass of its own, which takes its strength from a retouch. Like the retouch it keeps to the faces,
+    /// so it follows their guide, which fades out towards the jaw and hairline, rather than the whole skin mask.
     void addWhitening(MaterialPtr retouch) {
-        scene_.pass("whiten", shaders::whitenSkin, {{"skinMask", skinMask_}}, {.source = scene_.output()})
+        scene_.pass("whiten", shaders::whitenSkin, {{"skinMask", guide_}}, {.source = scene_.output()})
             .firstComponent<MeshRenderer>()
             ->block = std::move(retouch);
     }
@@ -52,6 +54,7 @@ private:
     SceneBuilder& scene_;
     TexturePtr skinMask_;
     MeshPtr faces_;
+    TexturePtr guide_;
     ValueMap values_;
 };
 
