@@ -148,7 +148,7 @@ std::vector<glm::vec2> TessoBokehBlur::getRotPosVec(int corners, double degrees,
 void TessoBokehBlur::onStart() {
     prePass_ = findMaterial("prePass");
     getDepthFocus_ = findMaterial("getDepthFocus");
-    static_cast<void>(findMaterial("getDepBlurIns"));
+    blurAmount_ = findMaterial("getDepBlurIns");
     if (variant_ == Variant::Live) getDepthTex_ = findMaterial("getDepthTex");
     depthBlur_ = {findMaterial("depthBlur0"), findMaterial("depthBlur1")};
     blur_ = {findMaterial("blur0"), findMaterial("blur1")};
@@ -245,6 +245,7 @@ void TessoBokehBlur::chooseTaps(const Shape& shape) {
 }
 
 void TessoBokehBlur::applyFace(const Box& rect, double sizeFactor) {
+    focusBox_ = rect;
     peopleSize = std::max(std::min(sizeFactor * areaRoot(rect), largestPeople), smallestPeople);
     prePass_->set("hasResult", 1);
     prePass_->set("resultCenterX", centreOf(rect).x);
@@ -253,6 +254,7 @@ void TessoBokehBlur::applyFace(const Box& rect, double sizeFactor) {
 
 void TessoBokehBlur::findSubject() {
     prePass_->set("is_more_than_one_people", 0);
+    focusBox_.reset();
     const auto result = host().currentAlgorithmResult();
     if (!result) return;
 
@@ -275,6 +277,7 @@ void TessoBokehBlur::findSubject() {
         if (passes(pet->rect)) applyFace(pet->rect, 3);
     } else if (matting != nullptr) {
         const bool found = passes(matting->resultRect);
+        if (found) focusBox_ = matting->resultRect;
         prePass_->set("hasResult", 0);
         getDepthFocus_->set("hasmatting", int{found});
         peopleSize = found ? std::min(0.75 * areaRoot(matting->resultRect), largestPeople) : fallbackSize_;
@@ -286,8 +289,10 @@ void TessoBokehBlur::findSubject() {
 
 void TessoBokehBlur::wireDepth() {
     const bool editor = host().isEditorBuild();
-    // Where the app gives no depth, the subject's distance stands in for it.
+    // Where the app gives no depth, the subject's distance stands in for it, and its mask keeps it sharp. A measured
+    // depth knows better than the mask: it alone decides, and the mask is left out.
     TexturePtr depth = host().hostUserTexture(depthKey);
+    const bool measured = depth != nullptr && !editor;
     if (!depth) depth = subjectDepth_;
     if (variant_ == Variant::Live) {
         getDepthTex_->set("depthTex", depth);
@@ -298,8 +303,14 @@ void TessoBokehBlur::wireDepth() {
         material->set("isEditor", int{editor});
     }
     for (Material* material : {prePass_.get(), blur_[0].get(), in2out_.get()}) {
-        material->set("u_subjectMask", subjectMask_);
+        material->set("u_subjectMask", measured ? noSubject_ : subjectMask_);
     }
+    for (Material* material : {blurAmount_.get(), depthBlur_[0].get(), depthBlur_[1].get()}) {
+        material->set("u_depthDecides", int{measured});
+    }
+    const bool boxed = measured && focusBox_.has_value();
+    getDepthFocus_->set("u_inBox", int{boxed});
+    if (boxed) getDepthFocus_->set("u_box", glm::vec4(focusBox_->x, focusBox_->y, focusBox_->width, focusBox_->height));
     prePass_->set("u_peopleSize", peopleSize);
 }
 

@@ -91,6 +91,7 @@ private:
     double fallbackSize_;
     MaterialPtr prePass_;
     MaterialPtr getDepthFocus_;
+    MaterialPtr blurAmount_;
     MaterialPtr getDepthTex_;
     std::array<MaterialPtr, 2> depthBlur_;
     std::array<MaterialPtr, 2> blur_;
@@ -107,6 +108,10 @@ private:
     /// The subject's mask, and a depth made from it for when the app gives none.
     TexturePtr subjectMask_ = makeTexture();
     TexturePtr subjectDepth_ = makeTexture();
+    /// Stands in for the mask where a measured depth decides alone.
+    TexturePtr noSubject_ = makeTexture(std::make_shared<AlgorithmImage>(Size{1, 1}, PixelFormat::Grey8));
+    /// Of the subject that the focus is taken from: the first face, else pet, else the cut's box.
+    std::optional<Box> focusBox_;
     ImagePtr subjectImage_;
 };
 

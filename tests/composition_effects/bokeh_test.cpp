@@ -270,5 +270,55 @@ TEST(BokehPicture, WithoutAFaceOrSubjectKeepsTheNearestLargeThingSharp) {
     EXPECT_GE(compare(result, stripes, Channels::Colour, [](int x, int) { return x > 100; }).mean, 30);
 }
 
+/// Mean absolute Laplacian of the luma over an area: how much fine detail it holds.
+double detailIn(const Picture& picture, const Area& area) {
+    const auto luma = [&](int x, int y) {
+        const Pixel p = pixelAt(picture, x, y);
+        return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+    };
+    double sum = 0;
+    int count = 0;
+    for (int y = 1; y + 1 < picture.height; ++y) {
+        for (int x = 1; x + 1 < picture.width; ++x) {
+            if (!area(x, y)) continue;
+            sum += std::abs(4 * luma(x, y) - luma(x - 1, y) - luma(x + 1, y) - luma(x, y - 1) - luma(x, y + 1));
+            ++count;
+        }
+    }
+    return count > 0 ? sum / count : 0;
+}
+
+TEST(BokehPicture, AMeasuredDepthAloneDecidesWhatStaysSharp) {
+    // Fine checks everywhere. The app's mask holds the subject and a shelf behind it, x < 96, but the depth says that
+    // only x < 64 is near, and so is an arm beside the mask, 96 <= x < 128.
+    constexpr Size size{256, 192};
+    const auto inLight = [](int x, int y) { return x >= 160 && x < 224 && y >= 64 && y < 128; };
+    const Picture checks = makePicture(size, [&](int x, int y) {
+        const int light = ((x / 2 + y / 2) % 2) * 120;
+        if (inLight(x, y)) return Pixel{215 + light / 3, 215 + light / 3, 215 + light / 3, 255};
+        return Pixel{60 + light, 50 + light, 40 + light, 255};
+    });
+    const auto near = [](int x) { return x < 64 || (x >= 96 && x < 128); };
+    const Picture depth = makePicture({64, 48}, [&](int x, int) { return Pixel{near(4 * x) ? 40 : 200, 0, 0, 255}; });
+    const Picture mask = makePicture(size, [](int x, int) { return Pixel{x < 96 ? 255 : 0, 0, 0, 255}; });
+    const auto blurred = [&](double strength) {
+        Rig rig(bokeh::package("bokeh", Variant::Still), checks);
+        rig.player.setAnalysis({.faces = std::vector<Face>{}, .subjectMask = mask});
+        rig.player.send(events::UserTexture{"depth", depth});
+        return rig.set("Internal_Size", strength).picture();
+    };
+    EXPECT_TRUE(matches(blurred(0), checks, 1));
+
+    const Picture result = blurred(1);
+    const auto within = [](int from, int to) { return [=](int x, int) { return x >= from && x < to; }; };
+    const auto kept = [&](const Area& area) { return detailIn(result, area) / detailIn(checks, area); };
+    EXPECT_TRUE(matches(result, checks, 1, within(0, 56))) << "the near subject";
+    EXPECT_TRUE(matches(result, checks, 1, within(104, 120))) << "the near arm outside the mask";
+    EXPECT_LT(kept(within(72, 88)), 0.4) << "the shelf inside the mask";
+    EXPECT_LT(kept(within(136, 256)), 0.4) << "the far background";
+    // A bright light, which weighs much more than its surroundings, comes out smooth, without a print of the taps.
+    EXPECT_LT(kept([](int x, int y) { return x >= 176 && x < 208 && y >= 80 && y < 112; }), 0.4) << "the light";
+}
+
 }  // namespace
 }  // namespace zelvo::test

@@ -1,10 +1,12 @@
 // Smooths the growth of the blur along one axis. The larger of the smoothed and the own amount is kept, so that the
-// backdrop stays blurred right up to the subject instead of sharpening around it.
+// backdrop stays blurred right up to the subject instead of sharpening around it. Where a measured depth decides
+// alone, no mask keeps the subject sharp afterwards, so what is in focus keeps its own amount.
 #pragma neutral(u_inputTexture)
 
 uniform sampler2D u_inputTexture;
 strength float u_sample;
 uniform float smoothIns;
+uniform int u_depthDecides;
 constant(0, 1) int u_alongHeight;
 
 const float mostTaps = 12.0;
@@ -23,5 +25,7 @@ void main() {
         sum += weight * vec2(texture(u_inputTexture, uv + tap * step).r + texture(u_inputTexture, uv - tap * step).r,
                              2.0);
     }
-    fragColor = vec4(vec3(max(sum.x / sum.y, own)), 1.0);
+    float widened = max(sum.x / sum.y, own);
+    if (u_depthDecides == 1) widened = mix(own, widened, smoothstep(0.02, 0.12, own));
+    fragColor = vec4(vec3(widened), 1.0);
 }

@@ -12,12 +12,13 @@ void main() {
     vec4 own = texture(u_inputTexture, uv);
     vec2 step = u_tapSpacing * own.a / targetSize;
     vec4 sum = highlightWeight(own.rgb) * vec4(own.rgb, 1.0);
-    // Two rings of four, the outer one turned by half a step, fill a disc of the spacing's radius evenly.
+    // Rings of eight, each turned by half a step from the one inside it, fill a disc of the spacing's radius evenly
+    // enough that no copy of a highlight shows through the kernel.
     float rings = 2.0 + u_sample;
     for (float ring = 1.0; ring <= rings; ++ring) {
-        float turn = 0.785398 * mod(ring, 2.0);
-        for (float corner = 0.0; corner < 4.0; ++corner) {
-            float angle = turn + 1.570796 * corner;
+        float turn = 0.392699 * mod(ring, 2.0);
+        for (float corner = 0.0; corner < 8.0; ++corner) {
+            float angle = turn + 0.785398 * corner;
             vec4 tap = texture(u_inputTexture, uv + ring / rings * step * vec2(cos(angle), sin(angle)));
             sum += tap.a * highlightWeight(tap.rgb) * vec4(tap.rgb, 1.0);
         }
