@@ -173,6 +173,20 @@ TEST(SkinPictures, AcneRemovalHealsSpotsAndSparesNostrilsEyesAndLines) {
     EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
 }
 
+TEST(SkinPictures, AcneRemovalHealsLargerSpotsAllOverTheFace) {
+    // Spots of about a sixth of the eyes' distance across, on the cheek, the forehead and the chin.
+    constexpr glm::vec2 chin{-0.1F, 1.5F};
+    PaintedFace face;
+    for (const glm::vec2 spot : {leftCheek, forehead, chin}) face.mark(spot, 0.13F, red);
+    const Picture before = face.picture();
+    const Picture after = face.after("acne_removal", "acne_removal_intensity");
+    for (const glm::vec2 spot : {leftCheek, forehead, chin}) {
+        EXPECT_LT(PaintedFace::depthAt(after, spot), PaintedFace::depthAt(before, spot) / 3)
+            << spot.x << ", " << spot.y;
+    }
+    EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :
