@@ -39,6 +39,16 @@ ImagePtr imageOf(const cv::Mat& matrix) {
     return image;
 }
 
+cv::Mat1b partsTouching(const cv::Mat1b& mask, const cv::Mat1b& touched) {
+    cv::Mat1i labels;
+    std::vector<std::uint8_t> kept(static_cast<std::size_t>(cv::connectedComponents(mask, labels, 4)));
+    const int count = static_cast<int>(mask.total());
+    for (int i = 0; i < count; ++i) kept[static_cast<std::size_t>(labels(i))] |= mask(i) & touched(i);
+    cv::Mat1b parts(mask.size());
+    for (int i = 0; i < count; ++i) parts(i) = kept[static_cast<std::size_t>(labels(i))] != 0 ? 255 : 0;
+    return parts;
+}
+
 cv::Mat1f guidedFilter(const cv::Mat1f& guide, const cv::Mat1f& rough, int radius, double smoothness) {
     const auto mean = [&](const cv::Mat1f& matrix) {
         cv::Mat1f averaged;

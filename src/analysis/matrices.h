@@ -15,6 +15,9 @@ ImagePtr imageOf(const cv::Mat& matrix);
 /// Scaled down by averaging until its longer side is at most `longSide`; the matrix itself if it is that small.
 cv::Mat reduced(const cv::Mat& matrix, int longSide);
 
+/// The four-connected parts of a mask that have a pixel in `touched`, white, and black elsewhere.
+cv::Mat1b partsTouching(const cv::Mat1b& mask, const cv::Mat1b& touched);
+
 /// `rough` with its edges moved onto those of `guide`, both of one size: He, Sun and Tang's guided filter, "Guided
 /// Image Filtering", 2010, over windows of `radius` pixels. A larger `smoothness` keeps weaker edges from counting.
 cv::Mat1f guidedFilter(const cv::Mat1f& guide, const cv::Mat1f& rough, int radius, double smoothness);

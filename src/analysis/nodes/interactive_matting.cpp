@@ -32,17 +32,6 @@ cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     return result;
 }
 
-/// The connected parts of the mask that have a pixel in `touched`.
-cv::Mat1b partsTouching(const cv::Mat1b& mask, const cv::Mat1b& touched) {
-    cv::Mat1i labels;
-    std::vector<std::uint8_t> kept(static_cast<std::size_t>(cv::connectedComponents(mask, labels, 4)));
-    const int count = static_cast<int>(mask.total());
-    for (int i = 0; i < count; ++i) kept[static_cast<std::size_t>(labels(i))] |= mask(i) & touched(i);
-    cv::Mat1b parts(mask.size());
-    for (int i = 0; i < count; ++i) parts(i) = kept[static_cast<std::size_t>(labels(i))];
-    return parts;
-}
-
 cv::Mat1b smallPartsOf(const cv::Mat1b& mask, double largestArea) {
     cv::Mat1i labels;
     cv::Mat1i statistics;

@@ -118,17 +118,7 @@ struct People {
 /// or a cat's fur beside them is not.
 void keepPeoplesSkin(cv::Mat1b& skin, const People& people) {
     constexpr int surelySkin = 96;
-    const cv::Mat1b candidate = (skin >= surelySkin) & people.bodies;
-    cv::Mat1i labels;
-    const int count = cv::connectedComponents(candidate, labels, 8, CV_32S);
-    std::vector<std::uint8_t> joined(static_cast<std::size_t>(count), 0);
-    for (int y = 0; y < skin.rows; ++y)
-        for (int x = 0; x < skin.cols; ++x)
-            if (people.faces(y, x) != 0) joined[static_cast<std::size_t>(labels(y, x))] = 255;
-    joined[0] = 0;
-    cv::Mat1b kept(skin.size());
-    for (int y = 0; y < skin.rows; ++y)
-        for (int x = 0; x < skin.cols; ++x) kept(y, x) = joined[static_cast<std::size_t>(labels(y, x))];
+    cv::Mat1b kept = partsTouching((skin >= surelySkin) & people.bodies, people.faces);
     // The soft fringe of what is kept stays, and so does all of a face.
     cv::dilate(kept, kept, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
     kept |= people.faces;
