@@ -79,7 +79,7 @@ Package ZV_Auto() {
         .controls =
             {
                 slider("smooth", "Smooths blotches and lines, and keeps the pores"),
-                slider("whitenIntensity", "Lightens all skin"),
+                slider("whitenIntensity", "Lightens the skin of the faces"),
                 slider("yaguang", "Takes the shine off the face"),
                 slider("AutoSkinTexture", "Brings out the texture of the skin"),
                 slider("eye_detail_ovix+eyeDetailIntensity+50001", "Makes the eyes clear and bright"),
