@@ -153,6 +153,7 @@ void TessoBokehBlur::onStart() {
     depthBlur_ = {findMaterial("depthBlur0"), findMaterial("depthBlur1")};
     blur_ = {findMaterial("blur0"), findMaterial("blur1")};
     in2out_ = findMaterial("in2out");
+    settle_ = findMaterial("settle");
     for (std::size_t i = 0; i < shapes_.size(); ++i) {
         const std::string camera = std::string(shapeNames[i]) + "Cam";
         shapes_[i] = {findEntity(camera), findBelow<Camera>(camera), findMaterial(shapeNames[i])};
@@ -192,7 +193,7 @@ const TessoBokehBlur::Shape& TessoBokehBlur::showShape() {
     const auto mode = std::ranges::find(bokehModes, bokehMode);
     const std::size_t shown = mode == bokehModes.end() ? 0 : static_cast<std::size_t>(mode - bokehModes.begin());
     for (std::size_t i = 0; i < shapes_.size(); ++i) shapes_[i].entity->visible = i == shown;
-    in2out_->set("u_bokehTex", shapes_[shown].camera->target);
+    settle_->set("u_inputTexture", shapes_[shown].camera->target);
     return shapes_[shown];
 }
 
@@ -352,7 +353,9 @@ void TessoBokehBlur::setStrength(const Shape& shape) {
 
     // In pixels of the kernel's working size.
     const double widest = std::max(blurSize, 0.0) * radiusPerBlurSize * std::min(w, h) * shapeTargetScale;
-    blur_[1]->set("u_tapSpacing", 2 * widest * blur_[1]->real("u_tapSpacingShare"));
+    const double tapSpacing = widest * blur_[1]->real("u_tapSpacingShare");
+    blur_[1]->set("u_tapSpacing", 2 * tapSpacing);
+    settle_->set("u_tapSpacing", 0.5 * tapSpacing);
     in2out_->set("u_blurRadius", widest / shapeTargetScale);
 }
 
@@ -422,8 +425,11 @@ TessoBokehBlur& addBokeh(SceneBuilder& scene, TessoBokehBlur::Variant variant) {
                 {std::string(shape) + "Cam", std::string(shape), &shaders::bokehKernel, makeRenderTexture(Size{1, 1})})
             ->set("u_inputTexture", spread);
     }
-    addPass(scene, bokeh, {"in2outCam", "in2out", &shaders::bokehCompose, scene.output()})
-        ->set("u_inputTexture", scene.input());
+    const TexturePtr settled = scene.renderTexture({.scale = shapeTargetScale});
+    addPass(scene, bokeh, {"settleCam", "settle", &shaders::bokehSettle, settled});
+    const MaterialPtr compose = addPass(scene, bokeh, {"in2outCam", "in2out", &shaders::bokehCompose, scene.output()});
+    compose->set("u_inputTexture", scene.input());
+    compose->set("u_bokehTex", settled);
     return bokeh;
 }
 

@@ -96,6 +96,8 @@ private:
     std::array<MaterialPtr, 2> depthBlur_;
     std::array<MaterialPtr, 2> blur_;
     MaterialPtr in2out_;
+    /// Evens out the shown kernel's result before it is laid over the picture.
+    MaterialPtr settle_;
     std::array<Shape, 3> shapes_;
     TexturePtr between_;
     // The polygon was last built for these.

@@ -219,6 +219,24 @@ struct Scene {
     }
 };
 
+/// Mean absolute Laplacian of the luma over an area: how much fine detail it holds.
+double detailIn(const Picture& picture, const Area& area) {
+    const auto luma = [&](int x, int y) {
+        const Pixel p = pixelAt(picture, x, y);
+        return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+    };
+    double sum = 0;
+    int count = 0;
+    for (int y = 1; y + 1 < picture.height; ++y) {
+        for (int x = 1; x + 1 < picture.width; ++x) {
+            if (!area(x, y)) continue;
+            sum += std::abs(4 * luma(x, y) - luma(x - 1, y) - luma(x + 1, y) - luma(x, y - 1) - luma(x, y + 1));
+            ++count;
+        }
+    }
+    return count > 0 ? sum / count : 0;
+}
+
 /// How many pixels of the row, or of the column, the light has reached, from its middle out by `offset`.
 int spreadOfLight(const Picture& picture, glm::ivec2 offset) {
     const glm::ivec2 along = offset.x == 0 ? glm::ivec2(1, 0) : glm::ivec2(0, 1);
@@ -233,6 +251,11 @@ int spreadOfLight(const Picture& picture, glm::ivec2 offset) {
 TEST(BokehPicture, KeepsTheSubjectSharpAndApartAndShapesTheLight) {
     const Scene scene;
     const Picture circle = scene.blurred(0);
+    // Blurred, the light and its surroundings hold less fine detail than they did sharp: the taps leave no grain.
+    const auto aroundLight = [](int x, int y) {
+        return std::abs(x - Scene::light.x) < 30 && std::abs(y - Scene::light.y) < 30;
+    };
+    EXPECT_LT(detailIn(circle, aroundLight), 0.75 * detailIn(scene.picture, aroundLight));
     // The subject is untouched to its edge, and does not spread into the backdrop.
     EXPECT_TRUE(matches(circle, scene.picture, 1, [](int x, int) { return x < Scene::subjectEnd; }));
     for (int y = 20; y < 180; y += 10) {
@@ -268,24 +291,6 @@ TEST(BokehPicture, WithoutAFaceOrSubjectKeepsTheNearestLargeThingSharp) {
     const Picture result = rig.set("Internal_Size", 1).picture();
     EXPECT_TRUE(matches(result, stripes, 1, [](int x, int) { return x < 60; }));
     EXPECT_GE(compare(result, stripes, Channels::Colour, [](int x, int) { return x > 100; }).mean, 30);
-}
-
-/// Mean absolute Laplacian of the luma over an area: how much fine detail it holds.
-double detailIn(const Picture& picture, const Area& area) {
-    const auto luma = [&](int x, int y) {
-        const Pixel p = pixelAt(picture, x, y);
-        return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
-    };
-    double sum = 0;
-    int count = 0;
-    for (int y = 1; y + 1 < picture.height; ++y) {
-        for (int x = 1; x + 1 < picture.width; ++x) {
-            if (!area(x, y)) continue;
-            sum += std::abs(4 * luma(x, y) - luma(x - 1, y) - luma(x + 1, y) - luma(x, y - 1) - luma(x, y + 1));
-            ++count;
-        }
-    }
-    return count > 0 ? sum / count : 0;
 }
 
 TEST(BokehPicture, AMeasuredDepthAloneDecidesWhatStaysSharp) {
