@@ -110,6 +110,33 @@ TEST_F(Restoration, ItsStrokesLogTheirLife) {
                                             testing::StartsWith("stroke cache lifecycle finished: strokeBBox=")));
 }
 
+TEST(RestorationOfALargePicture, RestoresFineTextureWithoutStripes) {
+    // Threads two pixels apart, finer than the working size can hold, and a spot on them.
+    constexpr Size large{4000, 3000};
+    constexpr glm::ivec2 centre{2000, 1500};
+    const Picture threads = makePicture(large, [&](int x, int y) {
+        const bool spot = glm::distance(glm::vec2(x, y), glm::vec2(centre)) < 20;
+        return Pixel(spot ? glm::ivec3(120, 80, 70) : glm::ivec3(190, 150, 130) - (x % 2) * 40, 255);
+    });
+    Rig rig("manual_acne_v2", threads);
+    rig.play(R"({"analysis": {"faces": []}})").set(restoration + "brush_size", 60);
+    const Picture restored = paint(rig.frames(), {{0.5, 0.5}}).picture();
+
+    // Over each pair of columns the threads even out, and so must whatever the restoration put there.
+    constexpr int inside = 12;
+    int lightest = 0;
+    int darkest = 255;
+    for (int x = centre.x - inside; x < centre.x + inside; x += 2) {
+        int sum = 0;
+        for (int y = centre.y - inside; y < centre.y + inside; ++y)
+            sum += pixelAt(restored, x, y).g + pixelAt(restored, x + 1, y).g;
+        lightest = std::max(lightest, sum / (4 * inside));
+        darkest = std::min(darkest, sum / (4 * inside));
+    }
+    EXPECT_GT(darkest, 110) << "the spot is gone";
+    EXPECT_LE(lightest - darkest, 3);
+}
+
 TEST(RestorationOfASmallPicture, IsRefused) {
     const Picture small = colourfulPicture({300, 255});
     Rig rig("manual_acne_v2", small);
