@@ -2,9 +2,8 @@
 //
 // A box of the target pixel still lets through a good part of a pattern just too fine for the target, which then
 // beats into coarse stripes. Where that matters, `smoothing` weighs the source pixels by a Gaussian instead, as wide
-// as what the reduction cannot hold: none at all when the sizes are equal.
-// The Gaussian's sigma is this times sqrt(factor^2 - 1) source pixels: a source already about this soft comes out as
-// soft as a picture taken at the target size would be.
+// as what the reduction cannot hold and nothing at all when the sizes are equal: its sigma is `smoothing` times
+// sqrt(factor^2 - 1) source pixels, which takes a source about that soft to what a picture of the target size would be.
 strength float smoothing;
 
 vec4 smoothReduction() {
