@@ -100,8 +100,9 @@ bool liquefy::hasNumbers(std::string_view key, const Json& body, std::initialize
 }
 
 void liquefy::queueAction(std::string_view key, const Json& body) {
-    // A classic action only sets the brush, so it needs no segment.
-    if (!hasNumbers(key, body, {"mode", "size", "intensity", "hardness", "type"})) return;
+    // A classic action only sets the brush, so it needs no segment. Every tool pushes alike, so an app that leaves the
+    // tool out still gets its stroke.
+    if (!hasNumbers(key, body, {"mode", "size", "intensity", "hardness"})) return;
     const auto number = [&](std::string_view field) { return body[field].number().value_or(0); };
     if (number("mode") == 0 && !hasNumbers(key, body, {"begin_x", "begin_y", "end_x", "end_y"})) return;
     liquefyActions.push_back({number("mode"),

@@ -61,5 +61,64 @@ TEST(Structure, AddsOrRemovesLocalContrastWithoutAHaloAtAnEdge) {
         EXPECT_TRUE(matches(*result, input, 6, [](int, int y) { return y < 100; }));
 }
 
+/// Both the package and the panel's control raise structure alike.
+const std::vector<std::pair<std::string, std::string>> structureControls{{"structure", "structure"},
+                                                                         {"combination-all", "Internal_Structure"}};
+
+TEST(Structure, LeavesBothSidesOfAnEdgeBetweenColoursOfLikeLightnessTheirColour) {
+    // Blue on the left and orange on the right, eleven levels apart in luma.
+    const Picture input = makePicture(
+        {300, 200}, [](int x, int) { return x < 150 ? Pixel(60, 110, 230, 255) : Pixel(200, 100, 20, 255); });
+    const auto change = [](Pixel a, Pixel b) {
+        const glm::ivec4 apart = glm::abs(a - b);
+        return std::max({apart.r, apart.g, apart.b});
+    };
+    for (const auto& [package, tag] : structureControls) {
+        const Picture result = Rig(package, input).set(tag, 1).picture();
+        int worst = 0;
+        for (int y = 0; y < input.height; y += 20) {
+            for (int apart = 2; apart <= 20; ++apart) {
+                worst = std::max({worst, change(pixelAt(result, 149 - apart, y), pixelAt(result, 40, y)),
+                                  change(pixelAt(result, 150 + apart, y), pixelAt(result, 260, y))});
+            }
+        }
+        EXPECT_LE(worst, 6) << package;
+    }
+}
+
+/// The mean absolute difference between a pixel's luma and that of its four neighbours, where `area` holds.
+double meanLaplacian(const Picture& picture, const Area& area) {
+    const auto grey = [&](int x, int y) {
+        return glm::dot(glm::dvec3(glm::ivec3(pixelAt(picture, x, y))), glm::dvec3(0.299, 0.587, 0.114));
+    };
+    double sum = 0;
+    int count = 0;
+    for (int y = 1; y + 1 < picture.height; ++y) {
+        for (int x = 1; x + 1 < picture.width; ++x) {
+            if (!area(x, y)) continue;
+            sum += std::abs(4 * grey(x, y) - grey(x - 1, y) - grey(x + 1, y) - grey(x, y - 1) - grey(x, y + 1));
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+TEST(Structure, RaisesTextureButNotTheNoiseOfAFlatArea) {
+    // Noise of a level or two on the left, as compression leaves in a sky, and texture of a dozen on the right.
+    const Picture input = makePicture({240, 160}, [](int x, int y) {
+        const unsigned hash = (unsigned(x) * 73856093U) ^ (unsigned(y) * 19349663U);
+        const int noise = int(hash % 5) - 2;
+        const int texture = (x / 3 + y / 2) % 3 == 0 ? 12 : int(hash % 7) - 3;
+        return Pixel(glm::ivec3(x < 120 ? 110 + noise : 120 + texture), 255);
+    });
+    const Area flat = [](int x, int) { return x < 100; };
+    const Area textured = [](int x, int) { return x > 140; };
+    for (const auto& [package, tag] : structureControls) {
+        const Picture result = Rig(package, input).set(tag, 1).picture();
+        EXPECT_LT(meanLaplacian(result, flat) / meanLaplacian(input, flat), 1.6) << package;
+        EXPECT_GT(meanLaplacian(result, textured) / meanLaplacian(input, textured), 1.15) << package;
+    }
+}
+
 }  // namespace
 }  // namespace zelvo::test

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "support/rig.h"
 
 namespace zelvo::test {
@@ -55,6 +57,50 @@ TEST(TonePanel, ControlsMoveTheRightTonesTheRightWay) {
         const Picture result = Rig(panel, flatPicture({4, 4}, {level, level, level, 255})).set(tag, value).picture();
         const glm::ivec3 change = glm::ivec3(pixelAt(result, 1, 1)) - level;
         EXPECT_EQ(glm::sign(change / 5), direction) << tag << " " << value << " at " << level << ": " << change.r;
+    }
+}
+
+/// In degrees, from 0 to 360.
+double hueOf(glm::dvec3 colour) {
+    const double top = std::max({colour.r, colour.g, colour.b});
+    const double span = top - std::min({colour.r, colour.g, colour.b});
+    const double sextant = top == colour.r   ? (colour.g - colour.b) / span
+                           : top == colour.g ? (colour.b - colour.r) / span + 2
+                                             : (colour.r - colour.g) / span + 4;
+    return std::fmod(60 * sextant + 360, 360);
+}
+
+TEST(TonePanel, BrighteningKeepsTheHueOfSaturatedColours) {
+    // Every hue in steps of ten degrees across, and from deep to light and from full to half saturation down.
+    const Picture input = makePicture({36, 6}, [](int x, int y) {
+        const double top = 0.35 + 0.1 * y;
+        const double bottom = top * (y % 2 == 0 ? 0.1 : 0.45);
+        const double at = std::fmod(x * 10.0 / 60, 2);
+        const double middle = bottom + (top - bottom) * (at < 1 ? at : 2 - at);
+        const std::array<std::array<double, 3>, 6> sextants{{{top, middle, bottom},
+                                                             {middle, top, bottom},
+                                                             {bottom, top, middle},
+                                                             {bottom, middle, top},
+                                                             {middle, bottom, top},
+                                                             {top, bottom, middle}}};
+        const auto& c = sextants.at(std::size_t(x) / 6);
+        return Pixel(glm::round(255.0 * glm::dvec3(c[0], c[1], c[2])), 255);
+    });
+    for (const char* tag : {"exposure", "brightness", "shadow", "highlight", "lightSensation"}) {
+        const Picture result = Rig(panel, input).set(tag, 1).picture();
+        double turn = 0;
+        double lift = 0;
+        for (int y = 0; y < input.height; ++y) {
+            for (int x = 0; x < input.width; ++x) {
+                const glm::dvec3 before(glm::ivec3(pixelAt(input, x, y)));
+                const glm::dvec3 after(glm::ivec3(pixelAt(result, x, y)));
+                turn += std::abs(std::remainder(hueOf(after) - hueOf(before), 360.0));
+                lift += (after.r + after.g + after.b - before.r - before.g - before.b) / 3;
+            }
+        }
+        const double count = input.width * input.height;
+        EXPECT_LT(turn / count, 1) << tag;
+        EXPECT_GT(lift / count, 3) << tag;
     }
 }
 

@@ -110,6 +110,40 @@ TEST_F(Restoration, ItsStrokesLogTheirLife) {
                                             testing::StartsWith("stroke cache lifecycle finished: strokeBBox=")));
 }
 
+TEST(RestorationOfALargePicture, RestoresFineTextureWithoutStripes) {
+    // Threads finer than the working size can hold, and a spot on them: two pixels apart, where the reduction halves
+    // the picture, and three, which a plain average over each working pixel lets through as coarse stripes.
+    constexpr Size large{4000, 3000};
+    constexpr glm::ivec2 centre{2000, 1500};
+    for (const int spacing : {2, 3}) {
+        SCOPED_TRACE("threads " + std::to_string(spacing) + " px apart");
+        const Picture threads = makePicture(large, [&](int x, int y) {
+            const bool spot = glm::distance(glm::vec2(x, y), glm::vec2(centre)) < 20;
+            return Pixel(spot ? glm::ivec3(120, 80, 70) : glm::ivec3(190, 150, 130) - (x % spacing == 0) * 40, 255);
+        });
+        Rig rig("manual_acne_v2", threads);
+        rig.play(R"({"analysis": {"faces": []}})").set(restoration + "brush_size", 60);
+        const Picture restored = paint(rig.frames(), {{0.5, 0.5}}).picture();
+
+        // Over each run of columns as wide as the threads' spacing they even out, and so must whatever the
+        // restoration put there.
+        constexpr int inside = 12;
+        int lightest = 0;
+        int darkest = 255;
+        for (int x = centre.x - inside; x < centre.x + inside; ++x) {
+            int sum = 0;
+            for (int y = centre.y - inside; y < centre.y + inside; ++y) {
+                for (int column = x; column < x + spacing; ++column) sum += pixelAt(restored, column, y).g;
+            }
+            const int mean = sum / (2 * inside * spacing);
+            lightest = std::max(lightest, mean);
+            darkest = std::min(darkest, mean);
+        }
+        EXPECT_GT(darkest, 110) << "the spot is gone";
+        EXPECT_LE(lightest - darkest, 3);
+    }
+}
+
 TEST(RestorationOfASmallPicture, IsRefused) {
     const Picture small = colourfulPicture({300, 255});
     Rig rig("manual_acne_v2", small);

@@ -57,6 +57,28 @@ TEST(FaceWarp, NothingFoldsWithEveryItemAtAnEndOrFarBeyond) {
     }
 }
 
+TEST(FaceWarp, ThePicturesSidesAreStretchedAtMostTwofold) {
+    // A face by the left edge, and the body below one in the middle, whose slimming pulls at both sides.
+    const std::vector<std::pair<std::string, Box>> cases{{"fd_v6_all", {0.0F, 0.3F, 0.5F, 0.5F}},
+                                                         {"body", {0.35F, 0.05F, 0.3F, 0.3F}}};
+    constexpr int inside = 8;
+    for (const auto& [package, box] : cases) {
+        FlowProbe probe(package, {.faces = std::vector{Face{.box = box}}});
+        for (const Control& control : declarationOf(package).controls) {
+            if (control.neutral) probe.rig.set(control.tag, 1);
+        }
+        const Picture& result = probe.look().result();
+        int leastSpan = inside;
+        for (int y = 0; y < result.height; ++y) {
+            const Pixel left = pixelAt(result, inside, y) - pixelAt(result, 0, y);
+            const Pixel right = pixelAt(result, result.width - 1, y) - pixelAt(result, result.width - 1 - inside, y);
+            leastSpan = std::min({leastSpan, left.r, right.r});
+        }
+        EXPECT_GE(leastSpan, inside / 2) << package;
+        EXPECT_FALSE(probe.stillWhere([](int x, int) { return x < inside; })) << package;
+    }
+}
+
 TEST(FaceWarp, AOneSidedPanelLeavesTheOtherSideAlone) {
     FlowProbe probe = onOneFace("fd_left");
     for (const Control& control : declarationOf("fd_left").controls) {

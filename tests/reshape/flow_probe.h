@@ -19,6 +19,8 @@ public:
         return *this;
     }
 
+    [[nodiscard]] const Picture& result() const { return result_; }
+
     /// In pixels: the way that what is now at the position has come.
     [[nodiscard]] glm::vec2 moveAt(glm::vec2 position) const {
         return glm::vec2(pixelNear(coordinates(), position) - pixelNear(result_, position));

@@ -11,14 +11,13 @@ Rig& message(Rig& rig, const std::string& key, const std::string& body = "{}") {
 }
 
 /// From the left to the middle at a height from -1 to 1.
-Rig& stroke(Rig& rig, int mode, double y, double size = 40) {
+Rig& stroke(Rig& rig, int mode, double y, double size = 40, const std::string& tool = R"("type": 3,)") {
     const std::string head = R"({"mode": )" + std::to_string(mode);
     const std::string height = std::to_string(y);
     message(rig, "start", head + R"(, "pos_x": -0.3, "pos_y": )" + height + "}").frames();
     message(rig, "add",
-            head + R"(, "size": )" + std::to_string(size) + R"(, "intensity": 0.8, "hardness": 1, "type": 3,
-            "begin_x": -0.3, "end_x": 0, "begin_y": )" +
-                height + R"(, "end_y": )" + height + "}");
+            head + R"(, "size": )" + std::to_string(size) + R"(, "intensity": 0.8, "hardness": 1, )" + tool +
+                R"("begin_x": -0.3, "end_x": 0, "begin_y": )" + height + R"(, "end_y": )" + height + "}");
     return message(rig, "finish", head + R"(, "pos_x": 0, "pos_y": )" + height + "}").frames();
 }
 
@@ -79,6 +78,20 @@ TEST(Liquefy, ClassicStrokesAreCutIntoSteps) {
         EXPECT_THAT(along, testing::Pointwise(testing::DoubleNear(1e-9), ends));
     }
     EXPECT_EQ(classicStrokePoints({0, 0}, {1e6, 0}, 1e-30, {9000, 9000}).size(), 660 * 2 + 1);
+}
+
+TEST(Liquefy, AnActionWithoutAToolIsAppliedLikeAnyOther) {
+    for (const int mode : {0, 1}) {
+        const Picture input = colourfulPicture({100, 100});
+        Rig withTool("liquefy", input);
+        Rig withoutTool("liquefy", input);
+        const std::string blend = R"({"intensity": 1})";
+        const Picture expected = message(stroke(withTool, mode, 0), "blend", blend).picture();
+        const Picture got = message(stroke(withoutTool, mode, 0, 40, ""), "blend", blend).picture();
+        EXPECT_FALSE(matches(got, input)) << mode;
+        EXPECT_TRUE(matches(got, expected, 0)) << mode;
+        EXPECT_TRUE(withoutTool.log.empty()) << mode;
+    }
 }
 
 TEST(Liquefy, PausedWorkWaitsAndBadMessagesAreLogged) {

@@ -23,6 +23,10 @@ void buildPanel(SceneBuilder& scene) {
     const TexturePtr reduced = addReduction(scene, "textureReduce", scene.input(), textureShortSide);
     values.set("softened", addBlur(scene, "textureBlur", reduced, textureSigma));
     values.set("grainTile", addGrainTile(scene, "grainTile"));
+    // Edges between colours are found on the player's input, which stays the same while earlier packages change.
+    const TexturePtr& analysed = scene.scene().host().inputPicture();
+    values.setAll(
+        {{"analysedTexture", analysed}, {"structureSurroundings", addStructureSurroundings(scene, analysed)}});
     scene.pass("final", shaders::panelFinal, values);
     scene.entity("SeekModeScript").attachComponent<Panel>();
 }

@@ -2,6 +2,7 @@
 
 #include "adjust/selective_adjust.h"
 #include "adjust/shaders.h"
+#include "adjust/structure_fit.h"
 #include "core/package.h"
 #include "core/passes.h"
 #include "core/shaders.h"
@@ -56,6 +57,7 @@ void buildScene(SceneBuilder& scene) {
     const ValueMap weights{{"selection1234", rt(2)}, {"selection5678", rt(3)}};
     ValueMap structureValues = weights;
     structureValues.set("analysedTexture", scene.scene().host().inputPicture());
+    structureValues.set("structureSurroundings", addStructureSurroundings(scene, scene.scene().host().inputPicture()));
     const TexturePtr structured = scene.renderTexture();
     scene.pass("structure", shaders::selectiveStructure, std::move(structureValues), {.target = structured});
 

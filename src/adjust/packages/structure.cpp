@@ -1,6 +1,7 @@
 #include "adjust/structure.h"
 
 #include "adjust/shaders.h"
+#include "adjust/structure_fit.h"
 #include "core/package.h"
 
 namespace zelvo::packages {
@@ -8,8 +9,11 @@ namespace zelvo::packages {
 namespace {
 
 void buildScene(SceneBuilder& scene) {
+    const TexturePtr& analysed = scene.scene().host().inputPicture();
     scene.pass("structure", shaders::structure,
-               {{"structureStrength", 0.0}, {"analysedTexture", scene.scene().host().inputPicture()}});
+               {{"structureStrength", 0.0},
+                {"analysedTexture", analysed},
+                {"structureSurroundings", addStructureSurroundings(scene, analysed)}});
     scene.entity("SeekModeScript").attachComponent<structure::SeekModeScript>();
 }
 

@@ -11,6 +11,8 @@ strength float intensityTexture;
 strength float intensityGrain;
 
 uniform sampler2D structureFit;
+uniform sampler2D analysedTexture;
+uniform sampler2D structureSurroundings;
 uniform sampler2D softened;
 uniform sampler2D grainTile;
 uniform float u_max;  // How often the grain tile fits across and down the picture.
@@ -25,7 +27,11 @@ void main() {
     // Detail comes before colour, so that moving a colour control leaves the blurred pictures valid.
     float change = 0.0;
     if (intensityStructureOn) {
-        change += structureChange(grey, layersOf(structureFit, uv, grey).detail, intensityStructure);
+        vec3 closest = meanAround(_MainTex, uv, targetSize, 1.0).rgb;
+        vec3 analysed = meanAround(analysedTexture, uv, targetSize, 1.0).rgb;
+        float detail = layersOf(structureFit, uv, structureGrey(pixel.rgb, closest)).detail *
+                       awayFromColourEdges(analysed, texture(structureSurroundings, uv).rgb);
+        change += structureChange(grey, detail, intensityStructure);
     }
     if (intensityTextureOn) {
         change += 2.0 * intensityTexture * softLimited(cored(grey - luma(texture(softened, uv).rgb)), 0.035);

@@ -1,14 +1,16 @@
 #include "brush/restoration/companions.h"
 #include "brush/restoration/retouch_brush_system.h"
 #include "brush/shaders.h"
+#include "core/shaders.h"
 
 namespace zelvo::packages {
 namespace {
 
 void buildScene(SceneBuilder& scene) {
     const restoration::DownsampleThresholds thresholds;
+    const TexturePtr working = makeRenderTexture(Size{});
     KeyValueTable& table =
-        inner_loop::addTable(scene, {{"downsampleTex", makeTexture()},
+        inner_loop::addTable(scene, {{"downsampleTex", working},
                                      {"algorithmCropMaterial", makeMaterial(shaders::restorationCrop)},
                                      {"previewMesh", makeFullScreenQuad()},
                                      {"downsampleThreshold", thresholds.picture},
@@ -17,6 +19,12 @@ void buildScene(SceneBuilder& scene) {
                                      {"brush_redo", false},
                                      {"canvas_reset", 0.0}});
     table.name = "restoration_pen_history_textures";
+    // The restoration sees the picture at the working size. A texture finer than that must even out there rather than
+    // beat into coarse stripes, which the restored spot would then carry; the smoothing is as wide as needed for
+    // threads that are only just too fine, and nothing at all while the working size is the picture's.
+    constexpr double antiAliasing = 0.7;
+    scene.pass("downsample", shaders::reduce, {{"smoothing", antiAliasing}},
+               {.source = table.texture("inputTex"), .target = working});
     table.set("previewMaterial", makeMaterial(shaders::restorationPreview, {{"inputTexture", table.get("inputTex")}}));
     addCompositeCamera(scene, "FilterCamera").name = "FilterCamera_camera";
 

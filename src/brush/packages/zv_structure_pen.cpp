@@ -1,3 +1,4 @@
+#include "adjust/structure_fit.h"
 #include "brush/shaders.h"
 #include "brush/stroke_vek.h"
 #include "brush/structure_pen.h"
@@ -9,7 +10,10 @@ void buildScene(SceneBuilder& scene) {
     ValueMap parameters{{"makeup_intensity", 0.6}};
     for (const ColourChannel& channel : colourChannels) parameters.set(channel.brushKey, 1.0);
     addPen(scene, "StructurePen", strokeScript({.logTag = "StructurePen"}), parameters);
-    addBlendCamera(scene, {{&shaders::structurePen}}, {{"analysedTexture", scene.scene().host().inputPicture()}});
+    const TexturePtr& analysed = scene.scene().host().inputPicture();
+    addBlendCamera(
+        scene, {{&shaders::structurePen}},
+        {{"analysedTexture", analysed}, {"structureSurroundings", addStructureSurroundings(scene, analysed)}});
     scene.system<structure_pen>();
 }
 

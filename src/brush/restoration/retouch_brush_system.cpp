@@ -245,8 +245,7 @@ void RetouchBrushSystem::commitPendingStrokeAfterCamera() {
         commands->copy(source, crop, table_->get("algorithmCropMaterial").valueOr<MaterialPtr>(), 0, cropBlock_);
         host().graph().bindAlgorithmInput(slot, crop);
     };
-    // The same pixels as a crop of the whole picture at the working size would have, without drawing all the rest.
-    handOver(table_->texture("inputTex"), algorithmInputTexture_, imageSlot);
+    handOver(table_->texture("downsampleTex"), algorithmInputTexture_, imageSlot);
     handOver(canvas_->layer().outputTexture(), algorithmMaskTexture_, maskSlot);
     scene().submitCommands(std::move(commands));
     host().graph().setGraphNodeText(node, "brush_stroke", pendingStrokeCommit_->payload);

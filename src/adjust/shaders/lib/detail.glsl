@@ -21,6 +21,22 @@ float structureChange(float grey, float detail, float amount) {
     return amount * (amount < 0.0 ? 0.9 : 2.0 * room) * softLimited(detail, 0.25);
 }
 
+// The luma that structure takes a pixel's detail from: that of its closest neighbourhood, and of the pixel itself only
+// where it stands out of that by more than grain and compression noise do, so that they stay as they are.
+float structureGrey(vec3 colour, vec3 closest) {
+    float around = luma(closest);
+    float own = luma(colour) - around;
+    return around + own * smoothstep(0.02, 0.05, abs(own));
+}
+
+// Next to an edge between things alike in lightness the base runs across it, and the detail there is that edge's:
+// raising it would light one side and darken the other. A pixel there differs in colour from `around`, the colours
+// nearby, and its detail fades out with that difference.
+float awayFromColourEdges(vec3 colour, vec3 around) {
+    vec3 apart = (colour - luma(colour)) - (around - luma(around));
+    return 1.0 - smoothstep(0.03, 0.1, length(apart));
+}
+
 // The mean of a small neighbourhood whose radius follows the picture, down to one pixel.
 vec4 meanAround(sampler2D picture, vec2 at, vec2 size, float scale) {
     vec2 reach = scale * max(min(size.x, size.y) / 1400.0, 0.6) / size;

@@ -14,14 +14,29 @@ vec3 exposed(vec3 colour, float stops) {
     return fromLinear(min(light, knee) + (1.0 - knee) * above / (1.0 + above * squeeze));
 }
 
+// A curve that lifts each channel on its own lifts the weaker ones of a saturated colour more, and so turns it towards
+// yellow, cyan or magenta. This keeps the curve's brightest and darkest channel, and so its lightness and how it pales
+// on the way to white, and puts the one between back where it was between them: the hue stays.
+vec3 withHueOf(vec3 colour, vec3 curved) {
+    float span = max(brightest(colour) - darkest(colour), 1e-6);
+    return darkest(curved) + (brightest(curved) - darkest(curved)) * (colour - darkest(colour)) / span;
+}
+
 vec3 adjustExposure(vec3 colour, float amount) {
-    return exposed(colour, 1.5 * amount);
+    vec3 curved = exposed(colour, 1.5 * amount);
+    return amount > 0.0 ? withHueOf(colour, curved) : curved;
 }
 
 // Moves the middle tones and leaves black and white where they are.
 vec3 adjustBrightness(vec3 colour, float amount) {
     float gain = amount < 0.0 ? 1.0 / (1.0 - amount) : 1.0 + amount;
     return colour * gain / (1.0 + (gain - 1.0) * colour);
+}
+
+// Likewise, with the hue of each colour kept while it brightens.
+vec3 brightenWithHue(vec3 colour, float amount) {
+    vec3 curved = adjustBrightness(colour, amount);
+    return amount > 0.0 ? withHueOf(colour, curved) : curved;
 }
 
 vec3 adjustContrast(vec3 colour, float amount) {
@@ -94,7 +109,7 @@ vec3 toned(vec3 colour, ToneAmounts amounts) {
     colour = adjustWhiteBalance(colour, limitedAmount(amounts.temperature), limitedAmount(amounts.tone));
     float grey = shadowsAndHighlights(luma(colour), limitedAmount(amounts.shadow), limitedAmount(amounts.highlight));
     colour = withLuma(colour, lightSensation(grey, limitedAmount(amounts.lightSensation)));
-    colour = adjustBrightness(colour, limitedAmount(amounts.brightness));
+    colour = brightenWithHue(colour, limitedAmount(amounts.brightness));
     colour = adjustContrast(colour, limitedAmount(amounts.contrast));
     colour = adjustVibrance(colour, limitedAmount(amounts.vibrance));
     colour = adjustSaturation(colour, max(limitedAmount(amounts.saturation), -1.0));
