@@ -65,6 +65,9 @@ public:
 
 private:
     friend Session& sessionOf(Player& player);
+    /// A player that was moved from has none, and then every call refuses.
+    [[nodiscard]] Session& session() const;
+
     std::unique_ptr<Session> session_;
 };
 
