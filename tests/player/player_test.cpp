@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <future>
 
@@ -205,6 +206,29 @@ TEST(Player, AMovedFromPlayerWorksAgainOnceGivenANewOne) {
     player.setInput(colourfulPicture({32, 32}));
     player.settle();
     EXPECT_TRUE(matches(player.result(), brightened(0.7), 0));
+}
+
+std::size_t threadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::size_t(std::distance(begin(tasks), end(tasks)));
+}
+
+TEST(Player, TheLastPlayerToGoStopsTheDriversThreads) {
+    const std::size_t before = threadCount();
+    std::vector<Picture> drawn;
+    for (int round = 0; round < 2; ++round) {
+        {
+            Player first;
+            Player second;
+            first.prepare();
+            second.prepare();
+            ASSERT_GT(threadCount(), before);
+        }
+        EXPECT_EQ(threadCount(), before) << "round " << round;
+        drawn.push_back(brightened(0.7));
+        EXPECT_EQ(threadCount(), before) << "round " << round;
+    }
+    EXPECT_TRUE(matches(drawn[1], drawn[0], 0)) << "a display that was ended starts again";
 }
 
 TEST(Player, StateNamesEachOwnerAndFlattensItsValues) {
