@@ -16,7 +16,7 @@ constexpr double maxFrameSeconds = 1e6;
 }  // namespace
 
 Session& Player::session() const {
-    if (!session_) throw Error("this player has been moved from; give it a new player first");
+    if (!session_) throw Error("this player was moved from: assign a new player to it first");
     return *session_;
 }
 
