@@ -68,6 +68,12 @@ Picture Player::result() {
     return session().result();
 }
 
+Picture Player::finalResult() {
+    Picture picture = session().finalResult();
+    session_.reset();
+    return picture;
+}
+
 std::vector<std::string> Player::warnings() const {
     return session().warnings();
 }

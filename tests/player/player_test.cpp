@@ -107,6 +107,11 @@ TEST(Player, RefusesEveryMisuseWithAnError) {
         return package;
     };
     const auto movedFrom = [](Player& player) { Player taker(std::move(player)); };
+    const auto finished = [](Player& player) {
+        player.setInput(greyRamp());
+        player.settle();
+        static_cast<void>(player.finalResult());
+    };
     struct Misuse {
         std::string_view what;
         std::function<void(Player&)> before;
@@ -116,6 +121,7 @@ TEST(Player, RefusesEveryMisuseWithAnError) {
         {"unknown package", {}, [](Player& p) { p.load("hls"); }},
         {"frame before a picture", {}, [](Player& p) { p.runFrame(); }},
         {"result before a picture", {}, [](Player& p) { static_cast<void>(p.result()); }},
+        {"final result before a picture", {}, [](Player& p) { static_cast<void>(p.finalResult()); }},
         {"short buffer",
          {},
          [](Player& p) {
@@ -189,12 +195,29 @@ TEST(Player, RefusesEveryMisuseWithAnError) {
         {"moved from: result", movedFrom, [](Player& p) { static_cast<void>(p.result()); }},
         {"moved from: warnings", movedFrom, [](Player& p) { static_cast<void>(p.warnings()); }},
         {"moved from: state", movedFrom, [](Player& p) { static_cast<void>(p.state()); }},
+        {"moved from: final result", movedFrom, [](Player& p) { static_cast<void>(p.finalResult()); }},
+        {"after the final result: frame", finished, [](Player& p) { p.runFrame(); }},
+        {"after the final result: result", finished, [](Player& p) { static_cast<void>(p.result()); }},
     };
     for (const Misuse& misuse : misuses) {
         Player player;
         if (misuse.before) misuse.before(player);
         EXPECT_THROW(misuse.call(player), Error) << misuse.what;
     }
+}
+
+TEST(Player, TheFinalResultIsTheLastResultThroughPassesThatReadEachOther) {
+    Player player;
+    const PackageId blur = player.load("zv_image_effect_gaussBlur");
+    const PackageId tone = player.load("combination-all");
+    player.send(events::Set{"Internal_Intensity", 0.3}, blur);
+    player.send(events::Set{"brightness", 0.7}, tone);
+    const Picture input = colourfulPicture({64, 48});
+    player.setInput(input);
+    player.settle();
+    const Picture last = player.result();
+    EXPECT_FALSE(matches(last, input, 8));
+    EXPECT_TRUE(matches(player.finalResult(), last, 0));
 }
 
 TEST(Player, AMovedFromPlayerWorksAgainOnceGivenANewOne) {
