@@ -136,14 +136,15 @@ Picture Session::finalResult() {
     const TexturePtr frame = lastFrame();
     Picture picture;
     graphics_->withContext([&] {
-        // The frame's draws are noted with everything that they read, so the packages and the input can go now, and
-        // each picture that the frame is drawn from goes once drawn: the decoded one once uploaded, for example.
+        // The frame's draws are noted with everything that they read, so the packages can go now, and each texture
+        // that the frame is drawn from goes once drawn. The input is uploaded first, so that its memory is free for
+        // the result: freed instead, it would be taken apart by smaller blocks before the result came.
         graphics_->finish(host_.input);
         graphics_->keepOnly(frame);
         chain_.clear();
         analyzer_.setPicture(nullptr);
         host_.input = makeTexture();
-        // Once uploaded, the input's memory is free to take the result, unless something outside still holds it.
+        // Something that outlives the packages, such as a texture that one handed on, may still hold it.
         std::vector<std::uint8_t> memory;
         if (input_.use_count() == 1) memory = input_->giveUpBytes();
         input_ = nullptr;
