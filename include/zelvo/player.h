@@ -56,6 +56,10 @@ public:
 
     /// The picture of the last frame. Drawing happens here, so a frame whose result nobody takes costs little.
     [[nodiscard]] Picture result();
+    /// The same picture, for a player that is done: it lets go of its packages, its input and each picture that the
+    /// frame is drawn from as soon as it is drawn, so that a large picture stands in memory as few times as it can.
+    /// Once it has returned, the player is as one that was moved from.
+    [[nodiscard]] Picture finalResult();
 
     /// Why packages could do nothing in the last frame, such as for want of a face. Each is one line for a user.
     [[nodiscard]] std::vector<std::string> warnings() const;
@@ -65,6 +69,9 @@ public:
 
 private:
     friend Session& sessionOf(Player& player);
+    /// A player that was moved from has none, and then every call refuses.
+    [[nodiscard]] Session& session() const;
+
     std::unique_ptr<Session> session_;
 };
 

@@ -89,8 +89,8 @@ PictureFile retouch(const ApplyCommand& command, std::vector<Request> requests, 
         for (events::Any& event : requests[i].events) player.send(std::move(event), ids[i]);
     }
     player.settle();
-    file.picture = player.result();
     warnings = player.warnings();
+    file.picture = player.finalResult();
     return file;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/geometry.h"
@@ -36,6 +37,11 @@ public:
     [[nodiscard]] PixelFormat format() const { return format_; }
     [[nodiscard]] std::span<std::uint8_t> bytes() { return bytes_; }
     [[nodiscard]] std::span<const std::uint8_t> bytes() const { return bytes_; }
+    /// Hands the memory over for another picture to use, and leaves the image empty.
+    [[nodiscard]] std::vector<std::uint8_t> giveUpBytes() {
+        size_ = {};
+        return std::exchange(bytes_, {});
+    }
 
 private:
     Size size_;

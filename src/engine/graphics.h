@@ -18,7 +18,11 @@ public:
     virtual void endFrame() = 0;
     /// Draws what the texture is still owed and waits for it.
     virtual void finish(const TexturePtr& texture) = 0;
-    virtual Picture read(const TexturePtr& texture) = 0;
+    /// Reads into `memory` where it is large enough, so that a last frame can take no more.
+    virtual Picture read(const TexturePtr& texture, std::vector<std::uint8_t> memory = {}) = 0;
+    /// For a last frame: forgets every texture but this one and keeps no spare storage, so that each picture that
+    /// it is drawn from is freed once drawn. Nothing may be drawn afterwards.
+    virtual void keepOnly(const TexturePtr& texture) = 0;
 
     /// The textures, buffers and programs that exist now, and the draws run so far.
     struct Counts {

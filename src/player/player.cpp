@@ -15,64 +15,75 @@ constexpr double maxFrameSeconds = 1e6;
 
 }  // namespace
 
+Session& Player::session() const {
+    if (!session_) throw Error("this player was moved from: assign a new player to it first");
+    return *session_;
+}
+
 Player::Player(Settings settings) : session_(std::make_unique<Session>(std::move(settings))) {}
 Player::Player(Player&&) noexcept = default;
 Player& Player::operator=(Player&&) noexcept = default;
 Player::~Player() = default;
 
 PackageId Player::load(std::string_view name) {
-    return session_->load(declarationOf(name));
+    return session().load(declarationOf(name));
 }
 
 void Player::unload(PackageId package) {
-    session_->unload(package);
+    session().unload(package);
 }
 
 void Player::prepare() {
-    session_->prepare();
+    session().prepare();
 }
 
 void Player::setInput(Picture picture) {
     validate(picture, "the input picture");
-    session_->setInput(std::move(picture));
+    session().setInput(std::move(picture));
 }
 
 void Player::setAnalysis(Analysis analysis) {
     validate(analysis);
-    session_->setAnalysis(std::move(analysis));
+    session().setAnalysis(std::move(analysis));
 }
 
 void Player::send(events::Any event, std::optional<PackageId> to) {
     validate(event);
-    session_->send(std::move(event), to);
+    session().send(std::move(event), to);
 }
 
 void Player::runFrame(double seconds) {
     if (!(seconds >= 0 && seconds <= maxFrameSeconds)) throw Error("a frame must last from 0 to 1000000 seconds");
-    session_->runFrame(seconds);
+    session().runFrame(seconds);
 }
 
 void Player::settle() {
     int frames = 0;
     do {
         runFrame();
-    } while (session_->busy() && ++frames < maxSettleFrames);
+    } while (session().busy() && ++frames < maxSettleFrames);
 }
 
 Picture Player::result() {
-    return session_->result();
+    return session().result();
+}
+
+Picture Player::finalResult() {
+    Picture picture = session().finalResult();
+    session_.reset();
+    return picture;
 }
 
 std::vector<std::string> Player::warnings() const {
-    return session_->warnings();
+    return session().warnings();
 }
 
 std::string Player::state() const {
-    return session_->state();
+    return session().state();
 }
 
 Session& sessionOf(Player& player) {
-    return *player.session_;
+    return player.session();
 }
 
 }  // namespace zelvo

@@ -53,9 +53,9 @@ AlgorithmRequirement Session::requirement() const {
 
 void Session::setInput(Picture picture) {
     const bool first = !started();
-    const auto image = std::make_shared<const AlgorithmImage>(std::move(picture));
-    host_.input->uploadImage(image);
-    analyzer_.setPicture(image);
+    input_ = std::make_shared<AlgorithmImage>(std::move(picture));
+    host_.input->uploadImage(input_);
+    analyzer_.setPicture(input_);
     if (!first) return;
     for (const auto& [id, link] : chain_) {
         link->package.start();
@@ -129,6 +129,27 @@ Picture Session::result() {
     const TexturePtr& frame = lastFrame();
     Picture picture;
     graphics_->withContext([&] { picture = graphics_->read(frame); });
+    return picture;
+}
+
+Picture Session::finalResult() {
+    const TexturePtr frame = lastFrame();
+    Picture picture;
+    graphics_->withContext([&] {
+        // The frame's draws are noted with everything that they read, so the packages can go now, and each texture
+        // that the frame is drawn from goes once drawn. The input is uploaded first, so that its memory is free for
+        // the result: freed instead, it would be taken apart by smaller blocks before the result came.
+        graphics_->finish(host_.input);
+        graphics_->keepOnly(frame);
+        chain_.clear();
+        analyzer_.setPicture(nullptr);
+        host_.input = makeTexture();
+        // Something that outlives the packages, such as a texture that one handed on, may still hold it.
+        std::vector<std::uint8_t> memory;
+        if (input_.use_count() == 1) memory = input_->giveUpBytes();
+        input_ = nullptr;
+        picture = graphics_->read(frame, std::move(memory));
+    });
     return picture;
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <functional>
 #include <future>
 
 #include <nlohmann/json.hpp>
@@ -95,29 +97,161 @@ TEST(Player, FollowsAChangeOfPictureSize) {
     }
 }
 
-TEST(Player, RefusesWhatScriptsCouldNotCopeWith) {
+TEST(Player, RefusesEveryMisuseWithAnError) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr float infinity = std::numeric_limits<float>::infinity();
-    Player player;
-    EXPECT_THROW(player.load("hls"), Error);
-    EXPECT_THROW(player.runFrame(), Error);
-    EXPECT_THROW(static_cast<void>(player.result()), Error);
-    EXPECT_THROW(player.setInput({2, 2, {1, 2, 3}}), Error);
-    EXPECT_THROW(player.setInput({}), Error);
-    EXPECT_THROW(player.setAnalysis({.faces = std::vector{Face{.box = {0, 0, infinity, 1}}}}), Error);
-    EXPECT_THROW(player.setAnalysis({.faces = std::vector{Face{.points = {{0, 0}}}}}), Error);
-    const std::vector<events::Any> bad{
-        events::Set{"a", nan},
-        events::Set{"a", 1e300},
-        events::Intensity{"a", std::vector{1.0, nan}},
-        events::Touch{.position = {infinity, 0}},
-        events::EditPoints{"a", {{.size = infinity}}},
-        events::Property{"a", nan},
-        events::UserTexture{"a", {}},
+    const auto withPicture = [](Player& player) { player.setInput(greyRamp()); };
+    const auto unloaded = [](Player& player) {
+        const PackageId package = player.load("combination-all");
+        player.unload(package);
+        return package;
     };
-    for (const events::Any& event : bad) EXPECT_THROW(player.send(event), Error) << event.index();
-    player.setInput(greyRamp());
-    EXPECT_THROW(player.runFrame(nan), Error);
+    const auto movedFrom = [](Player& player) { Player taker(std::move(player)); };
+    const auto finished = [](Player& player) {
+        player.setInput(greyRamp());
+        player.settle();
+        static_cast<void>(player.finalResult());
+    };
+    struct Misuse {
+        std::string_view what;
+        std::function<void(Player&)> before;
+        std::function<void(Player&)> call;
+    };
+    const std::vector<Misuse> misuses{
+        {"unknown package", {}, [](Player& p) { p.load("hls"); }},
+        {"frame before a picture", {}, [](Player& p) { p.runFrame(); }},
+        {"result before a picture", {}, [](Player& p) { static_cast<void>(p.result()); }},
+        {"final result before a picture", {}, [](Player& p) { static_cast<void>(p.finalResult()); }},
+        {"short buffer",
+         {},
+         [](Player& p) {
+             p.setInput({2, 2, {1, 2, 3}});
+         }},
+        {"empty picture", {}, [](Player& p) { p.setInput({}); }},
+        {"infinite face box",
+         {},
+         [&](Player& p) {
+             p.setAnalysis({.faces = std::vector{Face{.box = {0, 0, infinity, 1}}}});
+         }},
+        {"too few face points",
+         {},
+         [](Player& p) {
+             p.setAnalysis({.faces = std::vector{Face{.points = {{0, 0}}}}});
+         }},
+        {"NaN value",
+         {},
+         [&](Player& p) {
+             p.send(events::Set{"a", nan});
+         }},
+        {"value beyond a float",
+         {},
+         [](Player& p) {
+             p.send(events::Set{"a", 1e300});
+         }},
+        {"NaN intensity",
+         {},
+         [&](Player& p) {
+             p.send(events::Intensity{"a", std::vector{1.0, nan}});
+         }},
+        {"infinite touch",
+         {},
+         [&](Player& p) {
+             p.send(events::Touch{.position = {infinity, 0}});
+         }},
+        {"infinite pen size",
+         {},
+         [&](Player& p) {
+             p.send(events::EditPoints{"a", {{.size = infinity}}});
+         }},
+        {"NaN property",
+         {},
+         [&](Player& p) {
+             p.send(events::Property{"a", nan});
+         }},
+        {"empty user texture",
+         {},
+         [](Player& p) {
+             p.send(events::UserTexture{"a", {}});
+         }},
+        {"send to an unloaded package",
+         {},
+         [&](Player& p) {
+             p.send(events::Set{"fade", 1}, unloaded(p));
+         }},
+        {"unload twice", {}, [&](Player& p) { p.unload(unloaded(p)); }},
+        {"frame of NaN seconds", withPicture, [&](Player& p) { p.runFrame(nan); }},
+        {"frame of -1 seconds", withPicture, [](Player& p) { p.runFrame(-1); }},
+        {"moved from: load", movedFrom, [](Player& p) { p.load("combination-all"); }},
+        {"moved from: unload", movedFrom, [](Player& p) { p.unload(PackageId{0}); }},
+        {"moved from: prepare", movedFrom, [](Player& p) { p.prepare(); }},
+        {"moved from: input", movedFrom, [](Player& p) { p.setInput(greyRamp()); }},
+        {"moved from: analysis", movedFrom, [](Player& p) { p.setAnalysis({}); }},
+        {"moved from: send", movedFrom,
+         [](Player& p) {
+             p.send(events::Set{"fade", 1});
+         }},
+        {"moved from: frame", movedFrom, [](Player& p) { p.runFrame(); }},
+        {"moved from: settle", movedFrom, [](Player& p) { p.settle(); }},
+        {"moved from: result", movedFrom, [](Player& p) { static_cast<void>(p.result()); }},
+        {"moved from: warnings", movedFrom, [](Player& p) { static_cast<void>(p.warnings()); }},
+        {"moved from: state", movedFrom, [](Player& p) { static_cast<void>(p.state()); }},
+        {"moved from: final result", movedFrom, [](Player& p) { static_cast<void>(p.finalResult()); }},
+        {"after the final result: frame", finished, [](Player& p) { p.runFrame(); }},
+        {"after the final result: result", finished, [](Player& p) { static_cast<void>(p.result()); }},
+    };
+    for (const Misuse& misuse : misuses) {
+        Player player;
+        if (misuse.before) misuse.before(player);
+        EXPECT_THROW(misuse.call(player), Error) << misuse.what;
+    }
+}
+
+TEST(Player, TheFinalResultIsTheLastResultThroughPassesThatReadEachOther) {
+    Player player;
+    const PackageId blur = player.load("zv_image_effect_gaussBlur");
+    const PackageId tone = player.load("combination-all");
+    player.send(events::Set{"Internal_Intensity", 0.3}, blur);
+    player.send(events::Set{"brightness", 0.7}, tone);
+    const Picture input = colourfulPicture({64, 48});
+    player.setInput(input);
+    player.settle();
+    const Picture last = player.result();
+    EXPECT_FALSE(matches(last, input, 8));
+    EXPECT_TRUE(matches(player.finalResult(), last, 0));
+}
+
+TEST(Player, AMovedFromPlayerWorksAgainOnceGivenANewOne) {
+    Player player;
+    Player taker(std::move(player));
+    player = Player();
+    player.load("combination-all");
+    player.send(events::Set{"brightness", 0.7});
+    player.setInput(colourfulPicture({32, 32}));
+    player.settle();
+    EXPECT_TRUE(matches(player.result(), brightened(0.7), 0));
+}
+
+std::size_t threadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::size_t(std::distance(begin(tasks), end(tasks)));
+}
+
+TEST(Player, TheLastPlayerToGoStopsTheDriversThreads) {
+    const std::size_t before = threadCount();
+    std::vector<Picture> drawn;
+    for (int round = 0; round < 2; ++round) {
+        {
+            Player first;
+            Player second;
+            first.prepare();
+            second.prepare();
+            ASSERT_GT(threadCount(), before);
+        }
+        EXPECT_EQ(threadCount(), before) << "round " << round;
+        drawn.push_back(brightened(0.7));
+        EXPECT_EQ(threadCount(), before) << "round " << round;
+    }
+    EXPECT_TRUE(matches(drawn[1], drawn[0], 0)) << "a display that was ended starts again";
 }
 
 TEST(Player, StateNamesEachOwnerAndFlattensItsValues) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +41,18 @@ private:
     EGLenum previous_ = eglQueryAPI();
 };
 
+/// The displays that players initialised, with how many contexts each has. A display that the app had initialised
+/// before is not in here: it is the app's to end.
+struct OwnDisplays {
+    std::mutex mutex;
+    std::map<EGLDisplay, int> contexts;
+};
+
+OwnDisplays& ownDisplays() {
+    static OwnDisplays displays;
+    return displays;
+}
+
 }  // namespace
 
 Context::Context() {
@@ -50,17 +64,35 @@ Context::Context() {
     throw Error("cannot start OpenGL ES 3.0: install the packages libegl-mesa0 and libgl1-mesa-dri");
 }
 
-// The display stays initialised: it belongs to the whole process, and other players may be using it.
+// The last player on a display that players initialised ends it, which stops the driver's threads. Left running, they
+// would still be winding down while the process exits.
 Context::~Context() {
     eglDestroyContext(display_, context_);
+    OwnDisplays& own = ownDisplays();
+    const std::scoped_lock lock(own.mutex);
+    const auto entry = own.contexts.find(display_);
+    if (entry == own.contexts.end() || --entry->second > 0) return;
+    own.contexts.erase(entry);
+    eglTerminate(display_);
 }
 
 bool Context::tryDisplay(EGLDisplay display) {
-    if (display == EGL_NO_DISPLAY || eglInitialize(display, nullptr, nullptr) == EGL_FALSE) return false;
+    if (display == EGL_NO_DISPLAY) return false;
+    OwnDisplays& own = ownDisplays();
+    const std::scoped_lock lock(own.mutex);
+    // Querying a display that nobody has initialised fails.
+    const bool initialisedElsewhere =
+        !own.contexts.contains(display) && eglQueryString(display, EGL_VERSION) != nullptr;
+    if (eglInitialize(display, nullptr, nullptr) == EGL_FALSE) return false;
     constexpr std::array<EGLint, 3> version{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-    display_ = display;
     context_ = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version.data());
-    return context_ != EGL_NO_CONTEXT;
+    if (context_ == EGL_NO_CONTEXT) {
+        if (!initialisedElsewhere && !own.contexts.contains(display)) eglTerminate(display);
+        return false;
+    }
+    display_ = display;
+    if (!initialisedElsewhere) ++own.contexts[display];
+    return true;
 }
 
 Context::Scope::Scope(const Context& context)

@@ -128,17 +128,23 @@ public:
         glFinish();
     }
 
-    Picture read(const TexturePtr& texture) override {
+    Picture read(const TexturePtr& texture, std::vector<std::uint8_t> memory) override {
         const Size size = texture->size();
         if (size.empty()) return {};
         const TexturePtr bytes = makeRenderTexture(size);
         copy(texture, bytes);
         resources_->maker.realise(*resources_->ledger.current(bytes)).bindAsFramebuffer(GL_READ_FRAMEBUFFER);
-        glFlush();  // The device draws while the memory is being cleared.
-        Picture picture{size.width, size.height, std::vector<std::uint8_t>(size.area() * 4)};
+        glFlush();  // The device draws while the memory is being made ready.
+        memory.resize(size.area() * 4);
+        Picture picture{size.width, size.height, std::move(memory)};
         glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
         resources_->ledger.share(bytes, nullptr);
         return picture;
+    }
+
+    void keepOnly(const TexturePtr& texture) override {
+        resources_->maker.pool().keepNone();
+        resources_->ledger.keepOnly(texture);
     }
 
     [[nodiscard]] Counts counts() const override {

@@ -126,4 +126,13 @@ void SurfaceLedger::endFrame(SurfaceMaker& maker) {
     overdue_.clear();
 }
 
+void SurfaceLedger::keepOnly(const TexturePtr& texture) {
+    SurfacePtr surface = current(texture);
+    entries_.clear();
+    dormant_.clear();
+    lastFrame_.clear();
+    overdue_.clear();
+    share(texture, std::move(surface));
+}
+
 }  // namespace zelvo::gl

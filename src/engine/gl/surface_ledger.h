@@ -21,6 +21,8 @@ public:
     void add(const TexturePtr& target, NotedDraw draw, bool covers);
 
     void endFrame(SurfaceMaker& maker);
+    /// Forgets every texture but this one, so that what it is drawn from goes as soon as it has been drawn.
+    void keepOnly(const TexturePtr& texture);
 
 private:
     struct Entry {

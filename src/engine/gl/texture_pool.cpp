@@ -60,9 +60,11 @@ void Storage::bindAsFramebuffer(GLenum binding) {
 }
 
 void TexturePool::GiveBack::operator()(Storage* storage) const {
-    storage->idleFrames_ = 0;
-    pool->idle_.emplace_back(storage);
     --pool->lent_;
+    std::unique_ptr<Storage> given(storage);
+    if (!pool->keeping_) return;
+    given->idleFrames_ = 0;
+    pool->idle_.push_back(std::move(given));
 }
 
 TexturePool::Loan TexturePool::borrow(Size size, PixelFormat format) {
@@ -84,6 +86,11 @@ TexturePool::Loan TexturePool::borrow(Size size, PixelFormat format) {
 void TexturePool::endFrame() {
     for (const auto& storage : idle_) ++storage->idleFrames_;
     std::erase_if(idle_, [](const std::unique_ptr<Storage>& storage) { return storage->idleFrames_ > maxIdleFrames; });
+}
+
+void TexturePool::keepNone() {
+    keeping_ = false;
+    idle_.clear();
 }
 
 }  // namespace zelvo::gl

@@ -43,12 +43,15 @@ public:
     Loan borrow(Size size, PixelFormat format);
     /// Frees what has not been borrowed for a few frames.
     void endFrame();
+    /// From now on storage that is given back is freed at once.
+    void keepNone();
 
     [[nodiscard]] std::size_t count() const { return idle_.size() + lent_; }
 
 private:
     std::vector<std::unique_ptr<Storage>> idle_;
     std::size_t lent_ = 0;
+    bool keeping_ = true;
 };
 
 }  // namespace zelvo::gl
