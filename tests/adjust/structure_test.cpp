@@ -86,23 +86,6 @@ TEST(Structure, LeavesBothSidesOfAnEdgeBetweenColoursOfLikeLightnessTheirColour)
     }
 }
 
-/// The mean absolute difference between a pixel's luma and that of its four neighbours, where `area` holds.
-double meanLaplacian(const Picture& picture, const Area& area) {
-    const auto grey = [&](int x, int y) {
-        return glm::dot(glm::dvec3(glm::ivec3(pixelAt(picture, x, y))), glm::dvec3(0.299, 0.587, 0.114));
-    };
-    double sum = 0;
-    int count = 0;
-    for (int y = 1; y + 1 < picture.height; ++y) {
-        for (int x = 1; x + 1 < picture.width; ++x) {
-            if (!area(x, y)) continue;
-            sum += std::abs(4 * grey(x, y) - grey(x - 1, y) - grey(x + 1, y) - grey(x, y - 1) - grey(x, y + 1));
-            ++count;
-        }
-    }
-    return sum / count;
-}
-
 TEST(Structure, RaisesTextureButNotTheNoiseOfAFlatArea) {
     // Noise of a level or two on the left, as compression leaves in a sky, and texture of a dozen on the right.
     const Picture input = makePicture({240, 160}, [](int x, int y) {

@@ -219,24 +219,6 @@ struct Scene {
     }
 };
 
-/// Mean absolute Laplacian of the luma over an area: how much fine detail it holds.
-double detailIn(const Picture& picture, const Area& area) {
-    const auto luma = [&](int x, int y) {
-        const Pixel p = pixelAt(picture, x, y);
-        return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
-    };
-    double sum = 0;
-    int count = 0;
-    for (int y = 1; y + 1 < picture.height; ++y) {
-        for (int x = 1; x + 1 < picture.width; ++x) {
-            if (!area(x, y)) continue;
-            sum += std::abs(4 * luma(x, y) - luma(x - 1, y) - luma(x + 1, y) - luma(x, y - 1) - luma(x, y + 1));
-            ++count;
-        }
-    }
-    return count > 0 ? sum / count : 0;
-}
-
 /// How many pixels of the row, or of the column, the light has reached, from its middle out by `offset`.
 int spreadOfLight(const Picture& picture, glm::ivec2 offset) {
     const glm::ivec2 along = offset.x == 0 ? glm::ivec2(1, 0) : glm::ivec2(0, 1);
@@ -255,7 +237,7 @@ TEST(BokehPicture, KeepsTheSubjectSharpAndApartAndShapesTheLight) {
     const auto aroundLight = [](int x, int y) {
         return std::abs(x - Scene::light.x) < 30 && std::abs(y - Scene::light.y) < 30;
     };
-    EXPECT_LT(detailIn(circle, aroundLight), 0.75 * detailIn(scene.picture, aroundLight));
+    EXPECT_LT(meanLaplacian(circle, aroundLight), 0.75 * meanLaplacian(scene.picture, aroundLight));
     // The subject is untouched to its edge, and does not spread into the backdrop.
     EXPECT_TRUE(matches(circle, scene.picture, 1, [](int x, int) { return x < Scene::subjectEnd; }));
     for (int y = 20; y < 180; y += 10) {
@@ -316,7 +298,7 @@ TEST(BokehPicture, AMeasuredDepthAloneDecidesWhatStaysSharp) {
 
     const Picture result = blurred(1);
     const auto within = [](int from, int to) { return [=](int x, int) { return x >= from && x < to; }; };
-    const auto kept = [&](const Area& area) { return detailIn(result, area) / detailIn(checks, area); };
+    const auto kept = [&](const Area& area) { return meanLaplacian(result, area) / meanLaplacian(checks, area); };
     EXPECT_TRUE(matches(result, checks, 1, within(0, 56))) << "the near subject";
     EXPECT_TRUE(matches(result, checks, 1, within(104, 120))) << "the near arm outside the mask";
     EXPECT_LT(kept(within(72, 88)), 0.4) << "the shelf inside the mask";

@@ -96,4 +96,20 @@ Difference compare(const Picture& a, const Picture& b, Channels channels, const 
     return difference;
 }
 
+double meanLaplacian(const Picture& picture, const Area& area) {
+    const auto luma = [&](int x, int y) {
+        return glm::dot(glm::dvec3(glm::ivec3(pixelAt(picture, x, y))), glm::dvec3(0.299, 0.587, 0.114));
+    };
+    double sum = 0;
+    int count = 0;
+    for (int y = 1; y + 1 < picture.height; ++y) {
+        for (int x = 1; x + 1 < picture.width; ++x) {
+            if (!area(x, y)) continue;
+            sum += std::abs(4 * luma(x, y) - luma(x - 1, y) - luma(x + 1, y) - luma(x, y - 1) - luma(x, y + 1));
+            ++count;
+        }
+    }
+    return count > 0 ? sum / count : 0;
+}
+
 }  // namespace zelvo::test

@@ -41,4 +41,8 @@ using Area = std::function<bool(int x, int y)>;
 /// Over all pixels, or those of the area. Pictures of different sizes differ by 255.
 Difference compare(const Picture& a, const Picture& b, Channels channels = Channels::All, const Area& area = {});
 
+/// How much fine detail an area holds: the mean absolute difference between a pixel's luma and that of its four
+/// neighbours, over the pixels of the area that have all four. 0 for an area without such pixels.
+double meanLaplacian(const Picture& picture, const Area& area);
+
 }  // namespace zelvo::test
