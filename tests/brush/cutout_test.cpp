@@ -1,5 +1,7 @@
 #include "brush/cutout/auto_stroke.h"
 #include "support/painting.h"
+#include "trials/composites.h"
+#include "trials/subject.h"
 
 namespace zelvo::test {
 namespace {
@@ -63,6 +65,30 @@ TEST(AutoCutout, ARoughStrokeSelectsTheWholeObjectAndNoMore) {
         const Picture second = paint(rig, {{0.825, 0.23}}).picture();
         EXPECT_EQ(pixelAt(second, 355, 70).a + pixelAt(second, 140, 150).a, 2 * 255);
         expectExactHistory(rig, "", {before, first, second});
+    }
+}
+
+TEST(AutoCutout, AStrokeOverOneOfTwoPeopleKeepsHerAlone) {
+    const Picture two = twoPortraits().picture;
+    const int seam = two.width / 2;
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, two);
+        const Picture cut = paint(rig.set("brush_size", 12), {{0.25, 0.3}, {0.26, 0.6}, {0.25, 0.9}}).picture();
+        const auto otherHalf = [&](int x, int) { return x >= seam + 8; };
+        EXPECT_EQ(compare(cut, flatPicture({two.width, two.height}, Pixel(0)), Channels::Alpha, otherHalf).worst, 0)
+            << package;
+        for (const glm::ivec2 kept : {glm::ivec2(134, 126), glm::ivec2(60, 280), glm::ivec2(240, 280)}) {
+            EXPECT_EQ(pixelAt(cut, kept.x, kept.y).a, 255) << package << " at " << kept.x << ", " << kept.y;
+        }
+    }
+}
+
+TEST(AutoCutout, AStrokeKeepsTheObjectWithoutTheThingOfItsColoursBesideIt) {
+    const Composite& composite = test::composite("an object partly of the backdrop's colours");
+    const CompositeScene scene = sceneOf(composite);
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, scene.picture);
+        EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.7) << package;
     }
 }
 

@@ -1,6 +1,7 @@
 // Finds the object under a rough stroke with Rother, Kolmogorov and Blake, "GrabCut", 2004, on a small picture, and
 // places its edge anew on a larger one. Each mask is answered by itself, since the canvas is what adds them up.
 
+#include <cmath>
 #include <utility>
 
 #include <opencv2/imgproc.hpp>
@@ -25,6 +26,10 @@ constexpr double leastShare = 0.1;
 constexpr int leastSamples = 8;
 /// Specks of light or dirt inside the object are smaller than this share of it, and real openings larger.
 constexpr double largestHoleShare = 0.02;
+/// Of the first guess's size: how far the colour cut may move its outline.
+constexpr double reachShare = 0.5;
+/// Of the object: more than this beyond that reach is another thing, of alike colours, that touches it.
+constexpr double largestStrayShare = 0.01;
 
 cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     cv::Mat result;
@@ -90,11 +95,12 @@ cv::Mat1b guessFromEdges(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
     return markers(cv::Rect({1, 1}, stroke.size())) == 2;
 }
 
-/// Nothing is held for certain, not even the stroke.
-cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess) {
+/// Nothing is held for certain, not even the stroke; only what lies outside `reach` is held for backdrop.
+cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& reach) {
     const int guessed = cv::countNonZero(guess);
     if (guessed < leastSamples || static_cast<int>(guess.total()) - guessed < leastSamples) return guess;
-    cv::Mat1b labels(guess.size(), cv::GC_PR_BGD);
+    cv::Mat1b labels(guess.size(), cv::GC_BGD);
+    labels.setTo(cv::GC_PR_BGD, reach);
     labels.setTo(cv::GC_PR_FGD, guess);
     cv::Mat background;
     cv::Mat foreground;
@@ -105,9 +111,23 @@ cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess) {
     return labels == cv::GC_PR_FGD;
 }
 
+cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
+    const int side = 2 * cvRound(reachShare * std::sqrt(cv::countNonZero(guess))) + 1;
+    cv::Mat1b surroundings;
+    cv::dilate(guess, surroundings, cv::getStructuringElement(cv::MORPH_ELLIPSE, {side, side}));
+    return surroundings;
+}
+
 /// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
 cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
-    const cv::Mat1b object = partsTouching(cutByColour(picture, guessFromEdges(picture, stroke)), stroke);
+    const cv::Mat1b guess = guessFromEdges(picture, stroke);
+    cv::Mat1b object = partsTouching(cutByColour(picture, guess, cv::Mat1b(guess.size(), 255)), stroke);
+    // Two people side by side, or a thing before others like it, run into one where their colours meet. Then the cut
+    // is made again within reach of the first guess, and what lies beyond is backdrop: also to the colour models.
+    const cv::Mat1b surroundings = surroundingsOf(guess);
+    if (cv::countNonZero(object & ~surroundings) > largestStrayShare * cv::countNonZero(object)) {
+        object = partsTouching(cutByColour(picture, guess, surroundings), stroke);
+    }
     if (!isMuchOf(object, stroke) || cv::countNonZero(~object) == 0) return stroke;
     return object | smallPartsOf(~object, largestHoleShare * cv::countNonZero(object));
 }
