@@ -95,18 +95,25 @@ cv::Mat1b guessFromEdges(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
     return markers(cv::Rect({1, 1}, stroke.size())) == 2;
 }
 
+/// What a cut has learnt of the colours on either side, for another cut of the same picture to start from.
+struct ColourModels {
+    cv::Mat background;
+    cv::Mat foreground;
+};
+
 /// Nothing is held for certain, not even the stroke; only what lies outside `reach` is held for backdrop.
-cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& reach) {
+cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& reach, ColourModels& models) {
     const int guessed = cv::countNonZero(guess);
     if (guessed < leastSamples || static_cast<int>(guess.total()) - guessed < leastSamples) return guess;
     cv::Mat1b labels(guess.size(), cv::GC_BGD);
     labels.setTo(cv::GC_PR_BGD, reach);
     labels.setTo(cv::GC_PR_FGD, guess);
-    cv::Mat background;
-    cv::Mat foreground;
-    // The models start from the thread's random numbers, and the same stroke must give the same cut.
+    // Models already fitted spare a fresh fit and a round, so that a second cut costs half the first.
+    const bool fresh = models.background.empty();
+    // A fresh start draws on the thread's random numbers, and the same stroke must give the same cut.
     const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
-    cv::grabCut(picture, labels, {}, background, foreground, cutIterations, cv::GC_INIT_WITH_MASK);
+    cv::grabCut(picture, labels, {}, models.background, models.foreground, fresh ? cutIterations : 1,
+                fresh ? cv::GC_INIT_WITH_MASK : cv::GC_EVAL);
     cv::theRNG() = callers;
     return labels == cv::GC_PR_FGD;
 }
@@ -121,12 +128,13 @@ cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
 /// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
 cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
     const cv::Mat1b guess = guessFromEdges(picture, stroke);
-    cv::Mat1b object = partsTouching(cutByColour(picture, guess, cv::Mat1b(guess.size(), 255)), stroke);
+    ColourModels models;
+    cv::Mat1b object = partsTouching(cutByColour(picture, guess, cv::Mat1b(guess.size(), 255), models), stroke);
     // Two people side by side, or a thing before others like it, run into one where their colours meet. Then the cut
     // is made again within reach of the first guess, and what lies beyond is backdrop: also to the colour models.
     const cv::Mat1b surroundings = surroundingsOf(guess);
     if (cv::countNonZero(object & ~surroundings) > largestStrayShare * cv::countNonZero(object)) {
-        object = partsTouching(cutByColour(picture, guess, surroundings), stroke);
+        object = partsTouching(cutByColour(picture, guess, surroundings, models), stroke);
     }
     if (!isMuchOf(object, stroke) || cv::countNonZero(~object) == 0) return stroke;
     return object | smallPartsOf(~object, largestHoleShare * cv::countNonZero(object));
