@@ -108,7 +108,7 @@ cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv
     cv::Mat1b labels(guess.size(), cv::GC_BGD);
     labels.setTo(cv::GC_PR_BGD, reach);
     labels.setTo(cv::GC_PR_FGD, guess);
-    // Models already fitted spare a fresh fit and a round, so that a second cut costs half the first.
+    // Models already fitted spare a second cut a fresh fit and a round.
     const bool fresh = models.background.empty();
     // A fresh start draws on the thread's random numbers, and the same stroke must give the same cut.
     const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
