@@ -50,8 +50,19 @@ float unsharpChange(float difference, float amount) {
     return 2.4 * amount * softLimited(cored(difference), 0.06);
 }
 
-float sharpnessChange(sampler2D picture, vec2 at, vec2 size, float grey, float amount) {
-    return unsharpChange(grey - luma(meanAround(picture, at, size, 1.0).rgb), amount);
+// The bases of sharpening_base.h blur no finer than their finest spread does at this shorter side. Where a base would
+// be finer still, the sharpening weakens as the square of its spread instead, as it would against that finer base, so
+// that a small picture still shows what a larger one does when it is shrunk.
+const float smallestSharpenedSide = 160.0;
+
+float sharpeningShare(vec2 size, float spread) {
+    float below = min(spread * min(size.x, size.y) / smallestSharpenedSide, 1.0);
+    return below * below;
+}
+
+// `base` is the picture of `size` as sharpening_base.h blurs it by `spread`.
+float sharpnessChange(float grey, vec3 base, vec2 size, float spread, float amount) {
+    return sharpeningShare(size, spread) * unsharpChange(grey - luma(base), amount);
 }
 
 // `speck` is a sample of the grain tile. Film shows its grain most in the middle tones.
