@@ -11,7 +11,7 @@ namespace zelvo {
 inline constexpr double sharpeningSigma = 0.0048;
 
 /// At this shorter side that blur is the spread of a pixel's closest neighbours, and no base blurs finer: a finer blur
-/// would take next to nothing from the pixel. Detail.glsl's sharpeningShare makes up for it on smaller pictures.
+/// would take next to nothing from the pixel. sharpeningShare in detail.glsl makes up for it on smaller pictures.
 inline constexpr int smallestSharpenedSide = 160;
 
 /// Reduced to this shorter side, a picture keeps all that the blur leaves of it, and is enlarged again without showing

@@ -37,7 +37,9 @@ void main() {
     if (intensityTextureOn) {
         change += 2.0 * intensityTexture * softLimited(cored(grey - luma(texture(softened, uv).rgb)), 0.035);
     }
-    if (intensitySharpOn) change += sharpnessChange(grey, texture(sharpeningBase, uv).rgb, targetSize, 1.0, intensitySharp);
+    if (intensitySharpOn) {
+        change += sharpnessChange(grey, texture(sharpeningBase, uv).rgb, targetSize, 1.0, intensitySharp);
+    }
     vec3 colour = pixel.rgb + change;
 
     if (colourMapOn) colour = throughCube(colourMap, clamp(colour, 0.0, 1.0));

@@ -9,6 +9,7 @@ uniform float spread;  // Of that blur.
 
 void main() {
     vec4 pixel = pixelOf(_MainTex);
-    float change = sharpnessChange(luma(pixel.rgb), texture(sharpeningBase, uv).rrr, targetSize, spread, 0.15 * strength);
+    float base = texture(sharpeningBase, uv).r;
+    float change = sharpnessChange(luma(pixel.rgb), vec3(base), targetSize, spread, 0.15 * strength);
     fragColor = vec4(pixel.rgb + change, pixel.a);
 }

@@ -60,9 +60,13 @@ float sharpeningShare(vec2 size, float spread) {
     return below * below;
 }
 
+// On a larger picture a base spreads over several pixels, and so does the rim that sharpening draws along an edge.
+// That rim is held lower than unsharpChange holds its own one-pixel rim, so that it shows as crispness, not as a glow.
+const float sharpeningEdgeLimit = 0.035;
+
 // `base` is the picture of `size` as sharpening_base.h blurs it by `spread`.
 float sharpnessChange(float grey, vec3 base, vec2 size, float spread, float amount) {
-    return sharpeningShare(size, spread) * unsharpChange(grey - luma(base), amount);
+    return sharpeningShare(size, spread) * 2.4 * amount * softLimited(cored(grey - luma(base)), sharpeningEdgeLimit);
 }
 
 // `speck` is a sample of the grain tile. Film shows its grain most in the middle tones.
