@@ -74,6 +74,28 @@ TEST(Sharpening, LooksTheSameOnAPictureTwiceOrHalfTheSize) {
     }
 }
 
+TEST(Sharpening, SteepensAnEdgeWithoutLightingTheFlatGroundBesideIt) {
+    // Dark up to column 199, light from column 200 on.
+    const Picture input =
+        makePicture({400, 320}, [](int x, int) { return Pixel(glm::ivec3(x < 200 ? 70 : 180), 255); });
+    for (const Control& control : sharpeningControls) {
+        SCOPED_TRACE(control.package);
+        // The unsharpen package also clears haze, which moves the tones near an edge a little and smoothly.
+        const int tolerance = control.package == "unsharpen" ? 4 : 2;
+        const Picture result = Rig(control.package, input).set(control.tag, 1).picture();
+        for (int y = 100; y < 220; y += 30) {
+            SCOPED_TRACE(y);
+            // Against the same side twelve columns from the edge, beyond where the sharpening reaches.
+            for (int away = 2; away <= 8; ++away) {
+                SCOPED_TRACE(away);
+                EXPECT_LE(std::abs(pixelAt(result, 199 - away, y).g - pixelAt(result, 187, y).g), tolerance);
+                EXPECT_LE(std::abs(pixelAt(result, 200 + away, y).g - pixelAt(result, 212, y).g), tolerance);
+            }
+            EXPECT_GE(pixelAt(result, 200, y).g - pixelAt(result, 199, y).g, 110 + 10);
+        }
+    }
+}
+
 TEST(Sharpening, LeavesCompressionBlocksAloneAtEverySize) {
     // The steps of a level or two at the seams of JPEG blocks, which are eight pixels at any size of picture.
     for (const Size size : {Size{200, 160}, Size{1600, 1200}}) {

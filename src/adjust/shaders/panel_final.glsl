@@ -38,7 +38,8 @@ void main() {
         change += 2.0 * intensityTexture * softLimited(cored(grey - luma(texture(softened, uv).rgb)), 0.035);
     }
     if (intensitySharpOn) {
-        change += sharpnessChange(grey, texture(sharpeningBase, uv).rgb, targetSize, 1.0, intensitySharp);
+        float sharpened = sharpnessChange(grey, texture(sharpeningBase, uv).rgb, targetSize, 1.0, intensitySharp);
+        change += heldToClosest(grey, sharpened, lumasOf(sharpeningNeighbours(_MainTex, uv, targetSize)));
     }
     vec3 colour = pixel.rgb + change;
 

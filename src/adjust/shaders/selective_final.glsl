@@ -21,7 +21,9 @@ void main() {
     // Detail comes before colour, as in the tone panel.
     if (sharpnessVectorOn) {
         float amount = clamp(weightedAmount(sharpnessVector, weights), 0.0, 1.2);
-        colour += sharpnessChange(luma(colour), texture(sharpeningBase, uv).rgb, targetSize, 1.0, amount);
+        float grey = luma(colour);
+        float change = sharpnessChange(grey, texture(sharpeningBase, uv).rgb, targetSize, 1.0, amount);
+        colour += heldToClosest(grey, change, lumasOf(sharpeningNeighbours(_MainTex, uv, targetSize)));
     }
     if (colourMapsOn) {
         // Where regions overlap their changes add up, as two edits on top of each other would.

@@ -10,6 +10,8 @@ uniform float spread;  // Of that blur.
 void main() {
     vec4 pixel = pixelOf(_MainTex);
     float base = texture(sharpeningBase, uv).r;
-    float change = sharpnessChange(luma(pixel.rgb), vec3(base), targetSize, spread, 0.15 * strength);
+    float grey = luma(pixel.rgb);
+    float change = sharpnessChange(grey, vec3(base), targetSize, spread, 0.15 * strength);
+    change = heldToClosest(grey, change, lumasOf(sharpeningNeighbours(_MainTex, uv, targetSize)));
     fragColor = vec4(pixel.rgb + change, pixel.a);
 }

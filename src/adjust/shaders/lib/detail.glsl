@@ -37,12 +37,25 @@ float awayFromColourEdges(vec3 colour, vec3 around) {
     return 1.0 - smoothstep(0.03, 0.1, length(apart));
 }
 
-// The mean of a small neighbourhood whose radius follows the picture, down to one pixel.
-vec4 meanAround(sampler2D picture, vec2 at, vec2 size, float scale) {
-    vec2 reach = scale * max(min(size.x, size.y) / 1400.0, 0.6) / size;
+// Four neighbours of a pixel on the diagonals, `reach` away, one to a column.
+mat4 diagonalsAround(sampler2D picture, vec2 at, vec2 reach) {
     vec2 across = vec2(reach.x, -reach.y);
-    return 0.25 * (texture(picture, at + reach) + texture(picture, at - reach) + texture(picture, at + across) +
-                   texture(picture, at - across));
+    return mat4(texture(picture, at + reach), texture(picture, at - reach), texture(picture, at + across),
+                texture(picture, at - across));
+}
+
+// A pixel's closest neighbours, at a reach that follows the picture, down to one pixel.
+mat4 closestAround(sampler2D picture, vec2 at, vec2 size, float scale) {
+    return diagonalsAround(picture, at, scale * max(min(size.x, size.y) / 1400.0, 0.6) / size);
+}
+
+// The mean of that neighbourhood.
+vec4 meanAround(sampler2D picture, vec2 at, vec2 size, float scale) {
+    return closestAround(picture, at, size, scale) * vec4(0.25);
+}
+
+vec4 lumasOf(mat4 colours) {
+    return vec4(luma(colours[0].rgb), luma(colours[1].rgb), luma(colours[2].rgb), luma(colours[3].rgb));
 }
 
 // An unsharp mask, from the difference between a luma and that mean.
@@ -67,6 +80,29 @@ const float sharpeningEdgeLimit = 0.035;
 // `base` is the picture of `size` as sharpening_base.h blurs it by `spread`.
 float sharpnessChange(float grey, vec3 base, vec2 size, float spread, float amount) {
     return sharpeningShare(size, spread) * 2.4 * amount * softLimited(cored(grey - luma(base)), sharpeningEdgeLimit);
+}
+
+// Against a base that spreads over several pixels, sharpening would light the flat ground beside a strong edge as far
+// as the base reaches, and raise soft shading into mottling. The sharpened luma is held within the lumas of the
+// pixel's closest neighbours, and beyond them by a share of their range: an edge and real texture keep their crispness,
+// while a pixel whose neighbourhood is flat stays within a level of where it was.
+const float sharpeningOvershoot = 0.8;
+const float leastSharpeningOvershoot = 0.003;
+
+// The neighbours that hold the sharpening. Their reach follows the picture, so that an export is held as its preview
+// was, but stays a whole pixel on small pictures: closer taps would see too little of the finest texture to let it
+// grow.
+mat4 sharpeningNeighbours(sampler2D picture, vec2 at, vec2 size) {
+    return diagonalsAround(picture, at, max(min(size.x, size.y) / 512.0, 1.0) / size);
+}
+
+float heldToClosest(float grey, float change, vec4 closestLumas) {
+    vec2 lowest = min(closestLumas.xy, closestLumas.zw);
+    vec2 highest = max(closestLumas.xy, closestLumas.zw);
+    float low = min(grey, min(lowest.x, lowest.y));
+    float high = max(grey, max(highest.x, highest.y));
+    float overshoot = leastSharpeningOvershoot + sharpeningOvershoot * (high - low);
+    return clamp(grey + change, low - overshoot, high + overshoot) - grey;
 }
 
 // `speck` is a sample of the grain tile. Film shows its grain most in the middle tones.
