@@ -39,7 +39,7 @@ void main() {
     }
     if (intensitySharpOn) {
         float sharpened = sharpnessChange(grey, texture(sharpeningBase, uv).rgb, targetSize, 1.0, intensitySharp);
-        change += heldToClosest(grey, sharpened, lumasOf(sharpeningNeighbours(_MainTex, uv, targetSize)));
+        change += heldToClosest(grey, sharpened, _MainTex, uv, targetSize);
     }
     vec3 colour = pixel.rgb + change;
 

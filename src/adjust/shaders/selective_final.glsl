@@ -23,7 +23,7 @@ void main() {
         float amount = clamp(weightedAmount(sharpnessVector, weights), 0.0, 1.2);
         float grey = luma(colour);
         float change = sharpnessChange(grey, texture(sharpeningBase, uv).rgb, targetSize, 1.0, amount);
-        colour += heldToClosest(grey, change, lumasOf(sharpeningNeighbours(_MainTex, uv, targetSize)));
+        colour += heldToClosest(grey, change, _MainTex, uv, targetSize);
     }
     if (colourMapsOn) {
         // Where regions overlap their changes add up, as two edits on top of each other would.

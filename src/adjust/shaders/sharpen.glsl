@@ -12,6 +12,6 @@ void main() {
     float base = texture(sharpeningBase, uv).r;
     float grey = luma(pixel.rgb);
     float change = sharpnessChange(grey, vec3(base), targetSize, spread, 0.15 * strength);
-    change = heldToClosest(grey, change, lumasOf(sharpeningNeighbours(_MainTex, uv, targetSize)));
+    change = heldToClosest(grey, change, _MainTex, uv, targetSize);
     fragColor = vec4(pixel.rgb + change, pixel.a);
 }

@@ -20,6 +20,6 @@ void main() {
     float amount = intensity * mix(1.0, shareOnSkin, texture(skinMap, uv).r);
     float change = sharpnessChange(grey, texture(fineBase, uv).rgb, targetSize, 1.0, amount) +
                    mediumShare * sharpnessChange(grey, texture(mediumBase, uv).rgb, targetSize, mediumSpread, amount);
-    change = heldToClosest(grey, change, lumasOf(sharpeningNeighbours(_MainTex, uv, targetSize)));
+    change = heldToClosest(grey, change, _MainTex, uv, targetSize);
     fragColor = vec4(dithered(withLuma(pixel.rgb, grey + change), gl_FragCoord.xy), pixel.a);
 }

@@ -96,9 +96,13 @@ mat4 sharpeningNeighbours(sampler2D picture, vec2 at, vec2 size) {
     return diagonalsAround(picture, at, max(min(size.x, size.y) / 512.0, 1.0) / size);
 }
 
-float heldToClosest(float grey, float change, vec4 closestLumas) {
-    vec2 lowest = min(closestLumas.xy, closestLumas.zw);
-    vec2 highest = max(closestLumas.xy, closestLumas.zw);
+// `change` is what sharpening would add to `grey`, the luma of `picture` at `at`. Where it is nothing, as on flat
+// ground, the neighbours are not looked at.
+float heldToClosest(float grey, float change, sampler2D picture, vec2 at, vec2 size) {
+    if (change == 0.0) return 0.0;
+    vec4 closest = lumasOf(sharpeningNeighbours(picture, at, size));
+    vec2 lowest = min(closest.xy, closest.zw);
+    vec2 highest = max(closest.xy, closest.zw);
     float low = min(grey, min(lowest.x, lowest.y));
     float high = max(grey, max(highest.x, highest.y));
     float overshoot = leastSharpeningOvershoot + sharpeningOvershoot * (high - low);
