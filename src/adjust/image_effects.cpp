@@ -53,6 +53,7 @@ void SeekModeScript::onUpdate(double /*seconds*/) {
         reference_ = input;
         sendSize(*pass0Material, input);
     }
+    // The sharpening already follows the picture's size, so its pass no longer needs this to tell a preview.
     pass1Material->set("inputScale", std::pow(double(reference_.width) / input.width, 0.4));
 }
 

@@ -27,10 +27,12 @@ TexturePtr addReduction(SceneBuilder& scene, const std::string& name, const Text
     return addStep(scene, name, shaders::reduce, {}, source, source->format(), {.maxShortSide = shortSide});
 }
 
-TexturePtr addBlur(SceneBuilder& scene, const std::string& name, const TexturePtr& source, double sigma) {
+TexturePtr addBlur(SceneBuilder& scene, const std::string& name, const TexturePtr& source, double sigma,
+                   double leastSigmaPixels) {
     const auto along = [&](const char* suffix, glm::vec2 axis, const TexturePtr& from) {
-        return addStep(scene, name + suffix, shaders::blurAxis, {{"axis", axis}, {"sigma", sigma}}, from,
-                       from->format());
+        ValueMap values{{"axis", axis}, {"sigma", sigma}};
+        if (leastSigmaPixels > 0) values.set("leastSigma", leastSigmaPixels);
+        return addStep(scene, name + suffix, shaders::blurAxis, std::move(values), from, from->format());
     };
     return along("Y", {0, 1}, along("X", {1, 0}, source));
 }

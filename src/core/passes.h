@@ -13,8 +13,10 @@ namespace zelvo {
 /// The source scaled down until its shorter side is at most `shortSide` pixels.
 TexturePtr addReduction(SceneBuilder& scene, const std::string& name, const TexturePtr& source, int shortSide);
 
-/// A Gaussian blur at the source's size and format. Reduce the source first, until sigma is a few pixels.
-TexturePtr addBlur(SceneBuilder& scene, const std::string& name, const TexturePtr& source, double sigma);
+/// A Gaussian blur at the source's size and format, of at least `leastSigmaPixels`. Reduce the source first, until
+/// sigma is a few pixels.
+TexturePtr addBlur(SceneBuilder& scene, const std::string& name, const TexturePtr& source, double sigma,
+                   double leastSigmaPixels = 0);
 
 /// What edge_aware_base.glsl reads. Luma differences well above `edgeContrast` count as edges and are kept.
 TexturePtr addEdgeAwareFit(SceneBuilder& scene, const std::string& name, const TexturePtr& source, double sigma,

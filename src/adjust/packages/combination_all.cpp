@@ -1,4 +1,5 @@
 #include "adjust/shaders.h"
+#include "adjust/sharpening_base.h"
 #include "adjust/slider_binding.h"
 #include "adjust/structure_fit.h"
 #include "adjust/tone_panel.h"
@@ -22,6 +23,9 @@ void buildPanel(SceneBuilder& scene) {
     values.set("structureFit", addStructureFit(scene));
     const TexturePtr reduced = addReduction(scene, "textureReduce", scene.input(), textureShortSide);
     values.set("softened", addBlur(scene, "textureBlur", reduced, textureSigma));
+    // Texture and sharpness measure their detail at alike scales, and one reduction holds enough for both.
+    static_assert(textureShortSide >= sharpeningShortSide);
+    values.set("sharpeningBase", addSharpeningBase(scene, "sharpening", reduced));
     values.set("grainTile", addGrainTile(scene, "grainTile"));
     // Edges between colours are found on the player's input, which stays the same while earlier packages change.
     const TexturePtr& analysed = scene.scene().host().inputPicture();

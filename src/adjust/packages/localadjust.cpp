@@ -2,6 +2,7 @@
 
 #include "adjust/selective_adjust.h"
 #include "adjust/shaders.h"
+#include "adjust/sharpening_base.h"
 #include "adjust/structure_fit.h"
 #include "core/package.h"
 #include "core/passes.h"
@@ -68,6 +69,8 @@ void buildScene(SceneBuilder& scene) {
     ValueMap finalValues = weights;
     finalValues.set("colourMaps", colourMaps);
     finalValues.set("grainTile", addGrainTile(scene, "grainTile"));
+    finalValues.set("sharpeningBase",
+                    addSharpeningBase(scene, "sharpening", addSharpeningReduction(scene, "sharpening", structured)));
     scene.pass("final", shaders::selectiveFinal, std::move(finalValues), {.source = structured});
     scene.entity("SeekModeScript").attachComponent<SeekModeScript>();
 }

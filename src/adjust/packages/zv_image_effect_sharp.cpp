@@ -1,15 +1,21 @@
 #include "adjust/image_effects.h"
 #include "adjust/shaders.h"
+#include "adjust/sharpening_base.h"
 #include "core/package.h"
 
 namespace zelvo::packages {
 
 namespace {
 
+/// A little wider than the tone panel's sharpness.
+constexpr double sharpeningSpread = 1.1;
+
 void buildScene(SceneBuilder& scene) {
-    const TexturePtr softLuma = scene.renderTexture({}, PixelFormat::GreyReal);
-    scene.pass("Pass0", shaders::softLuma, {}, {.target = softLuma, .clear = true});
-    scene.pass("Pass1", shaders::sharpen, {{"strength", 0.0}, {"softLuma", softLuma}});
+    const TexturePtr grey = scene.renderTexture({}, PixelFormat::GreyReal);
+    scene.pass("Pass0", shaders::grey, {}, {.target = grey, .clear = true});
+    const TexturePtr base =
+        addSharpeningBase(scene, "sharpening", addSharpeningReduction(scene, "sharpening", grey), sharpeningSpread);
+    scene.pass("Pass1", shaders::sharpen, {{"strength", 0.0}, {"sharpeningBase", base}, {"spread", sharpeningSpread}});
     scene
         .pass("SeekModeScript", shaders::colourFringe, {{"offset_x", 0.0}, {"offset_y", 0.0}},
               {.source = scene.output()})

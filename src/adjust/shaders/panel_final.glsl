@@ -14,6 +14,7 @@ uniform sampler2D structureFit;
 uniform sampler2D analysedTexture;
 uniform sampler2D structureSurroundings;
 uniform sampler2D softened;
+uniform sampler2D sharpeningBase;
 uniform sampler2D grainTile;
 uniform float u_max;  // How often the grain tile fits across and down the picture.
 uniform float v_max;
@@ -36,7 +37,10 @@ void main() {
     if (intensityTextureOn) {
         change += 2.0 * intensityTexture * softLimited(cored(grey - luma(texture(softened, uv).rgb)), 0.035);
     }
-    if (intensitySharpOn) change += sharpnessChange(_MainTex, uv, targetSize, grey, intensitySharp);
+    if (intensitySharpOn) {
+        float sharpened = sharpnessChange(grey, texture(sharpeningBase, uv).rgb, targetSize, 1.0, intensitySharp);
+        change += heldToClosest(grey, sharpened, _MainTex, uv, targetSize);
+    }
     vec3 colour = pixel.rgb + change;
 
     if (colourMapOn) colour = throughCube(colourMap, clamp(colour, 0.0, 1.0));

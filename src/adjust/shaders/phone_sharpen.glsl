@@ -6,7 +6,7 @@ const float fringe = 0.0012;
 
 void main() {
     vec4 pixel = pixelOf(_MainTex);
-    float change = sharpnessChange(_MainTex, uv, targetSize, luma(pixel.rgb), sharpening);
+    float change = unsharpChange(luma(pixel.rgb) - luma(meanAround(_MainTex, uv, targetSize, 1.0).rgb), sharpening);
     pixel.b = texture(_MainTex, mix(uv, vec2(0.5), 2.0 * fringe)).b;
     fragColor = vec4(pixel.rgb + change, pixel.a);
 }

@@ -8,6 +8,7 @@ strength sampler2D colourMaps;
 strength float sharpnessVector[8];
 strength float grainVector[8];
 uniform sampler2D grainTile;
+uniform sampler2D sharpeningBase;
 
 // As many grain specks across the shorter side as the tone panel has.
 const float specksOnShortSide = 1200.0;
@@ -20,7 +21,9 @@ void main() {
     // Detail comes before colour, as in the tone panel.
     if (sharpnessVectorOn) {
         float amount = clamp(weightedAmount(sharpnessVector, weights), 0.0, 1.2);
-        colour += sharpnessChange(_MainTex, uv, targetSize, luma(colour), amount);
+        float grey = luma(colour);
+        float change = sharpnessChange(grey, texture(sharpeningBase, uv).rgb, targetSize, 1.0, amount);
+        colour += heldToClosest(grey, change, _MainTex, uv, targetSize);
     }
     if (colourMapsOn) {
         // Where regions overlap their changes add up, as two edits on top of each other would.

@@ -2,11 +2,16 @@
 #pragma neutral(_MainTex)
 
 strength float strength;  // 0 to 10.
-uniform float inputScale;  // Above 1 on a preview, whose one-pixel radius is coarser than the export's will be.
-uniform sampler2D softLuma;
+// The grey picture as sharpening_base.h blurs it. Its blur follows the picture's size, so that a preview, however
+// much smaller than the picture it stands for, is sharpened as that will be.
+uniform sampler2D sharpeningBase;
+uniform float spread;  // Of that blur.
 
 void main() {
     vec4 pixel = pixelOf(_MainTex);
-    float amount = 0.15 * strength / max(inputScale, 1.0);
-    fragColor = vec4(pixel.rgb + unsharpChange(luma(pixel.rgb) - pixelOf(softLuma).r, amount), pixel.a);
+    float base = texture(sharpeningBase, uv).r;
+    float grey = luma(pixel.rgb);
+    float change = sharpnessChange(grey, vec3(base), targetSize, spread, 0.15 * strength);
+    change = heldToClosest(grey, change, _MainTex, uv, targetSize);
+    fragColor = vec4(pixel.rgb + change, pixel.a);
 }

@@ -5,19 +5,21 @@
 
 strength float intensity;
 uniform sampler2D skinMap;
+// The picture as sharpening_base.h blurs it, by its finest spread and by `mediumSpread`.
+uniform sampler2D fineBase;
+uniform sampler2D mediumBase;
+uniform float mediumSpread;
 
 // Skin keeps this share of the sharpening, so that pores and fine lines do not grow with the rest.
 const float shareOnSkin = 0.3;
-// A soft picture has lost both the finest detail and some that is a little coarser.
-const float mediumRadius = 2.5;
 const float mediumShare = 0.6;
 
 void main() {
     vec4 pixel = pixelOf(_MainTex);
     float grey = luma(pixel.rgb);
     float amount = intensity * mix(1.0, shareOnSkin, texture(skinMap, uv).r);
-    float fine = grey - luma(meanAround(_MainTex, uv, targetSize, 1.0).rgb);
-    float medium = grey - luma(meanAround(_MainTex, uv, targetSize, mediumRadius).rgb);
-    float change = unsharpChange(fine, amount) + mediumShare * unsharpChange(medium, amount);
+    float change = sharpnessChange(grey, texture(fineBase, uv).rgb, targetSize, 1.0, amount) +
+                   mediumShare * sharpnessChange(grey, texture(mediumBase, uv).rgb, targetSize, mediumSpread, amount);
+    change = heldToClosest(grey, change, _MainTex, uv, targetSize);
     fragColor = vec4(dithered(withLuma(pixel.rgb, grey + change), gl_FragCoord.xy), pixel.a);
 }
