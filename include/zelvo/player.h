@@ -62,7 +62,8 @@ public:
     /// Once it has returned, the player is as one that was moved from.
     [[nodiscard]] Picture finalResult();
     /// The same again, handed to `take` a band of rows at a time from the top, so that a caller that writes each band
-    /// as it comes never holds the whole picture. Should `take` throw, the rest is not read and its error passes on.
+    /// as it comes never holds the whole picture. Should `take` throw, the rest is not read and its error passes on;
+    /// either way, the player is then as one that was moved from.
     void finalResult(const std::function<void(PictureBand band)>& take);
 
     /// Why packages could do nothing in the last frame, such as for want of a face. Each is one line for a user.
@@ -75,6 +76,7 @@ private:
     friend Session& sessionOf(Player& player);
     /// A player that was moved from has none, and then every call refuses.
     [[nodiscard]] Session& session() const;
+    /// Bands of about so many bytes; as many as there are for the whole picture in one band.
     void finalResult(std::size_t bandBytes, const std::function<void(PictureBand band)>& take);
 
     std::unique_ptr<Session> session_;

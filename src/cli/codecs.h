@@ -21,6 +21,7 @@ Picture allocatePicture(std::int64_t width, std::int64_t height);
 StoredPicture decodeJpeg(std::span<const std::uint8_t> bytes);
 StoredPicture decodePng(std::span<const std::uint8_t> bytes);
 void encodeJpeg(std::FILE* output, const PictureFile& file, int quality);
+void encodePng(std::FILE* output, const PictureFile& file);
 
 /// Writes a JPEG a band of whole rows at a time, top first, so that the picture need not stand whole anywhere.
 class JpegWriter {
@@ -38,7 +39,6 @@ private:
     struct Codec;
     std::unique_ptr<Codec> codec_;
 };
-void encodePng(std::FILE* output, const PictureFile& file);
 
 bool isOpaque(std::span<const std::uint8_t> rgba);
 

@@ -12,9 +12,10 @@ namespace {
 const Picture picture =
     makePicture({24, 40}, [](int x, int y) { return Pixel(x * 10, y * 6, 90, x < 12 ? 255 : 100); });
 
+/// Past the picture's last row, its rows come again from the top.
 PictureBand band(int firstRow, int rows) {
     const auto bytes = std::size_t(picture.width) * 4;
-    const auto from = picture.rgba.begin() + std::ptrdiff_t(bytes * std::size_t(firstRow));
+    const auto from = picture.rgba.begin() + std::ptrdiff_t(bytes * std::size_t(firstRow % picture.height));
     return {firstRow, picture.height, {picture.width, rows, {from, from + std::ptrdiff_t(bytes * std::size_t(rows))}}};
 }
 
