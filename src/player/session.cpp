@@ -136,8 +136,9 @@ Picture Session::result() {
 void Session::finalResult(std::size_t bandBytes, const std::function<void(PictureBand band)>& take) {
     const TexturePtr frame = lastFrame();
     const Size size = frame->size();
-    const auto bandRows =
-        int(std::clamp<std::size_t>(bandBytes / (std::size_t(size.width) * 4), 1, std::size_t(size.height)));
+    // An empty frame, which reads as no picture, has no rows to divide.
+    const std::size_t rowBytes = std::max<std::size_t>(std::size_t(size.width) * 4, 1);
+    const auto bandRows = int(std::clamp<std::size_t>(bandBytes / rowBytes, 1, std::size_t(std::max(size.height, 1))));
     graphics_->withContext([&] {
         // The frame's draws are noted with everything that they read, so the packages can go now, and each texture
         // that the frame is drawn from goes once drawn. The input goes once uploaded, back to the system, so that the
