@@ -76,7 +76,7 @@ private:
     friend Session& sessionOf(Player& player);
     /// A player that was moved from has none, and then every call refuses.
     [[nodiscard]] Session& session() const;
-    /// Bands of about so many bytes; as many as there are for the whole picture in one band.
+    /// In bands of about `bandBytes`; the largest number gives the whole picture as one band.
     void finalResult(std::size_t bandBytes, const std::function<void(PictureBand band)>& take);
 
     std::unique_ptr<Session> session_;

@@ -15,7 +15,7 @@ constexpr int maxSettleFrames = 5000;
 /// Keeps every clock far inside the range of a float.
 constexpr double maxFrameSeconds = 1e6;
 /// Few enough bands that handing them on costs nothing, small enough that a few in flight are no picture.
-constexpr std::size_t bandBytes = std::size_t(1) << 18U;
+constexpr std::size_t resultBandBytes = std::size_t(1) << 18U;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ Picture Player::finalResult() {
 }
 
 void Player::finalResult(const std::function<void(PictureBand band)>& take) {
-    finalResult(bandBytes, take);
+    finalResult(resultBandBytes, take);
 }
 
 void Player::finalResult(std::size_t bandBytes, const std::function<void(PictureBand band)>& take) {
