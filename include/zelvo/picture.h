@@ -19,4 +19,11 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
 };
 
+/// Whole rows of a picture that is handed on a band at a time: `rows` holds them, as wide as the picture.
+struct PictureBand {
+    int firstRow = 0;
+    int pictureHeight = 0;
+    Picture rows;
+};
+
 }  // namespace zelvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,10 @@ public:
     /// frame is drawn from as soon as it is drawn, so that a large picture stands in memory as few times as it can.
     /// Once it has returned, the player is as one that was moved from.
     [[nodiscard]] Picture finalResult();
+    /// The same again, handed to `take` a band of rows at a time from the top, so that a caller that writes each band
+    /// as it comes never holds the whole picture. Should `take` throw, the rest is not read and its error passes on;
+    /// either way, the player is then as one that was moved from.
+    void finalResult(const std::function<void(PictureBand band)>& take);
 
     /// Why packages could do nothing in the last frame, such as for want of a face. Each is one line for a user.
     [[nodiscard]] std::vector<std::string> warnings() const;
@@ -71,6 +76,8 @@ private:
     friend Session& sessionOf(Player& player);
     /// A player that was moved from has none, and then every call refuses.
     [[nodiscard]] Session& session() const;
+    /// In bands of about `bandBytes`; the largest number gives the whole picture as one band.
+    void finalResult(std::size_t bandBytes, const std::function<void(PictureBand band)>& take);
 
     std::unique_ptr<Session> session_;
 };

@@ -6,6 +6,7 @@
 
 #include "cli/analysis_file.h"
 #include "cli/commands.h"
+#include "cli/jpeg_stream.h"
 #include "zelvo/zelvo.h"
 
 namespace zelvo::cli {
@@ -71,9 +72,14 @@ std::vector<Request> parseRequests(const std::vector<std::string>& words) {
     return requests;
 }
 
-/// The player ends here, so that its memory is free again while the result is encoded.
-PictureFile retouch(const ApplyCommand& command, std::vector<Request> requests, const Console& console,
-                    std::vector<std::string>& warnings) {
+struct Retouched {
+    Player player;
+    std::vector<std::uint8_t> iccProfile;
+    std::vector<std::string> warnings;
+};
+
+/// Leaves the last frame to be drawn while it is taken: see Player::finalResult.
+Retouched retouch(const ApplyCommand& command, std::vector<Request> requests, const Console& console) {
     auto decoding = std::async(std::launch::async, readPicture, command.input);
     Player player(console.withOptions({}));
     if (!command.analysis.empty()) player.setAnalysis(readAnalysis(command.analysis));
@@ -89,18 +95,25 @@ PictureFile retouch(const ApplyCommand& command, std::vector<Request> requests, 
         for (events::Any& event : requests[i].events) player.send(std::move(event), ids[i]);
     }
     player.settle();
-    warnings = player.warnings();
-    file.picture = player.finalResult();
-    return file;
+    std::vector<std::string> warnings = player.warnings();
+    return {std::move(player), std::move(file.iccProfile), std::move(warnings)};
 }
 
 }  // namespace
 
 void run(const ApplyCommand& command, const Console& console) {
-    if (!formatOf(command.output)) throw UsageError("cannot write " + command.output + ": name it .jpg or .png");
-    std::vector<std::string> warnings;
-    writePicture(command.output, retouch(command, parseRequests(command.words), console, warnings), command.quality);
-    console.warn(warnings);
+    const std::optional<PictureFormat> format = formatOf(command.output);
+    if (!format) throw UsageError("cannot write " + command.output + ": name it .jpg or .png");
+    Retouched done = retouch(command, parseRequests(command.words), console);
+    if (format == PictureFormat::Jpeg) {
+        JpegStream stream(command.output, std::move(done.iccProfile), command.quality);
+        done.player.finalResult([&](PictureBand band) { stream.add(std::move(band)); });
+        stream.finish();
+    } else {
+        // Whether a PNG needs alpha is known only once every row is.
+        writePicture(command.output, {done.player.finalResult(), std::move(done.iccProfile)}, command.quality);
+    }
+    console.warn(done.warnings);
 }
 
 }  // namespace zelvo::cli

@@ -119,38 +119,61 @@ StoredPicture decodeJpeg(std::span<const std::uint8_t> bytes) {
     return stored;
 }
 
-void encodeJpeg(std::FILE* output, const PictureFile& file, int quality) {
-    const Picture& picture = file.picture;
+struct JpegWriter::Codec {
     jpeg_compress_struct codec{};
-    Errors errors(codec);
-    const std::unique_ptr<jpeg_compress_struct, void (*)(j_compress_ptr)> owner(&codec, jpeg_destroy_compress);
-    std::vector<std::uint8_t> flat(std::size_t(picture.width) * 4);
-    errors.guard(codec, [&] {
+    Errors errors{codec};
+    const std::unique_ptr<jpeg_compress_struct, void (*)(j_compress_ptr)> owner{&codec, jpeg_destroy_compress};
+    std::vector<std::uint8_t> flat;
+};
+
+JpegWriter::JpegWriter(std::FILE* output, int width, int height, const std::vector<std::uint8_t>& iccProfile,
+                       int quality)
+    : codec_(std::make_unique<Codec>()) {
+    jpeg_compress_struct& codec = codec_->codec;
+    codec_->flat.resize(std::size_t(width) * 4);
+    codec_->errors.guard(codec, [&] {
         jpeg_create_compress(&codec);
         jpeg_stdio_dest(&codec, output);
-        codec.image_width = JDIMENSION(picture.width);
-        codec.image_height = JDIMENSION(picture.height);
+        codec.image_width = JDIMENSION(width);
+        codec.image_height = JDIMENSION(height);
         codec.input_components = 4;
         codec.in_color_space = JCS_EXT_RGBA;
         jpeg_set_defaults(&codec);
         jpeg_set_quality(&codec, quality, TRUE);
         if (quality >= fullColourQuality) codec.comp_info[0].h_samp_factor = codec.comp_info[0].v_samp_factor = 1;
         jpeg_start_compress(&codec, TRUE);
-        if (!file.iccProfile.empty()) {
-            jpeg_write_icc_profile(&codec, file.iccProfile.data(), unsigned(file.iccProfile.size()));
-        }
-        while (codec.next_scanline < codec.image_height) {
-            const auto pixels = std::span(picture.rgba).subspan(codec.next_scanline * flat.size(), flat.size());
-            if (isOpaque(pixels)) {
-                std::ranges::copy(pixels, flat.begin());
-            } else {
+        if (!iccProfile.empty()) jpeg_write_icc_profile(&codec, iccProfile.data(), unsigned(iccProfile.size()));
+    });
+}
+
+JpegWriter::~JpegWriter() = default;
+
+void JpegWriter::write(std::span<const std::uint8_t> rows) {
+    jpeg_compress_struct& codec = codec_->codec;
+    std::vector<std::uint8_t>& flat = codec_->flat;
+    codec_->errors.guard(codec, [&] {
+        for (std::size_t at = 0; at < rows.size(); at += flat.size()) {
+            const auto pixels = rows.subspan(at, flat.size());
+            // The library only reads the rows that it is given.
+            auto* row = const_cast<JSAMPLE*>(pixels.data());
+            if (!isOpaque(pixels)) {
                 layOverWhite(pixels, flat);
+                row = flat.data();
             }
-            JSAMPROW row = flat.data();
             jpeg_write_scanlines(&codec, &row, 1);
         }
-        jpeg_finish_compress(&codec);
     });
+}
+
+void JpegWriter::finish() {
+    codec_->errors.guard(codec_->codec, [&] { jpeg_finish_compress(&codec_->codec); });
+}
+
+void encodeJpeg(std::FILE* output, const PictureFile& file, int quality) {
+    const Picture& picture = file.picture;
+    JpegWriter writer(output, picture.width, picture.height, file.iccProfile, quality);
+    writer.write(picture.rgba);
+    writer.finish();
 }
 
 }  // namespace zelvo::cli

@@ -37,11 +37,6 @@ public:
     [[nodiscard]] PixelFormat format() const { return format_; }
     [[nodiscard]] std::span<std::uint8_t> bytes() { return bytes_; }
     [[nodiscard]] std::span<const std::uint8_t> bytes() const { return bytes_; }
-    /// Hands the memory over for another picture to use, and leaves the image empty.
-    [[nodiscard]] std::vector<std::uint8_t> giveUpBytes() {
-        size_ = {};
-        return std::exchange(bytes_, {});
-    }
 
 private:
     Size size_;

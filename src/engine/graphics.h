@@ -18,8 +18,14 @@ public:
     virtual void endFrame() = 0;
     /// Draws what the texture is still owed and waits for it.
     virtual void finish(const TexturePtr& texture) = 0;
-    /// Reads into `memory` where it is large enough, so that a last frame can take no more.
-    virtual Picture read(const TexturePtr& texture, std::vector<std::uint8_t> memory = {}) = 0;
+    /// Hands the picture on in bands of at most `bandRows` whole rows, from the top, so that no copy of the whole
+    /// need stand in main memory.
+    virtual void readBands(const TexturePtr& texture, int bandRows, const std::function<void(Picture band)>& take) = 0;
+    [[nodiscard]] Picture read(const TexturePtr& texture) {
+        Picture picture;
+        readBands(texture, texture->size().height, [&](Picture band) { picture = std::move(band); });
+        return picture;
+    }
     /// For a last frame: forgets every texture but this one and keeps no spare storage, so that each picture that
     /// it is drawn from is freed once drawn. Nothing may be drawn afterwards.
     virtual void keepOnly(const TexturePtr& texture) = 0;

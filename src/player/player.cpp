@@ -1,5 +1,7 @@
 #include "zelvo/player.h"
 
+#include <limits>
+
 #include "player/declarations.h"
 #include "player/session.h"
 #include "player/validation.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr int maxSettleFrames = 5000;
 /// Keeps every clock far inside the range of a float.
 constexpr double maxFrameSeconds = 1e6;
+/// Few enough bands that handing them on costs nothing, small enough that a few in flight are no picture.
+constexpr std::size_t resultBandBytes = std::size_t(1) << 18U;
 
 }  // namespace
 
@@ -69,9 +73,20 @@ Picture Player::result() {
 }
 
 Picture Player::finalResult() {
-    Picture picture = session().finalResult();
-    session_.reset();
+    Picture picture;
+    finalResult(std::numeric_limits<std::size_t>::max(), [&](PictureBand band) { picture = std::move(band.rows); });
     return picture;
+}
+
+void Player::finalResult(const std::function<void(PictureBand band)>& take) {
+    finalResult(resultBandBytes, take);
+}
+
+void Player::finalResult(std::size_t bandBytes, const std::function<void(PictureBand band)>& take) {
+    static_cast<void>(session());
+    // The session is taken apart on the way, so it ends here whether or not the reading gets through.
+    const std::unique_ptr<Session> ending = std::move(session_);
+    ending->finalResult(bandBytes, take);
 }
 
 std::vector<std::string> Player::warnings() const {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/font_file.h"
+#include "engine/spare_memory.h"
 #include "player/state_report.h"
 #include "zelvo/error.h"
 
@@ -53,9 +54,9 @@ AlgorithmRequirement Session::requirement() const {
 
 void Session::setInput(Picture picture) {
     const bool first = !started();
-    input_ = std::make_shared<AlgorithmImage>(std::move(picture));
-    host_.input->uploadImage(input_);
-    analyzer_.setPicture(input_);
+    const auto input = std::make_shared<const AlgorithmImage>(std::move(picture));
+    host_.input->uploadImage(input);
+    analyzer_.setPicture(input);
     if (!first) return;
     for (const auto& [id, link] : chain_) {
         link->package.start();
@@ -132,25 +133,29 @@ Picture Session::result() {
     return picture;
 }
 
-Picture Session::finalResult() {
+void Session::finalResult(std::size_t bandBytes, const std::function<void(PictureBand band)>& take) {
     const TexturePtr frame = lastFrame();
-    Picture picture;
+    const Size size = frame->size();
+    // An empty frame, which reads as no picture, has no rows to divide.
+    const std::size_t rowBytes = std::max<std::size_t>(std::size_t(size.width) * 4, 1);
+    const auto bandRows = int(std::clamp<std::size_t>(bandBytes / rowBytes, 1, std::size_t(std::max(size.height, 1))));
     graphics_->withContext([&] {
         // The frame's draws are noted with everything that they read, so the packages can go now, and each texture
-        // that the frame is drawn from goes once drawn. The input is uploaded first, so that its memory is free for
-        // the result: freed instead, it would be taken apart by smaller blocks before the result came.
+        // that the frame is drawn from goes once drawn. The input goes once uploaded, back to the system, so that the
+        // result is drawn in its place and not beside it.
         graphics_->finish(host_.input);
         graphics_->keepOnly(frame);
         chain_.clear();
         analyzer_.setPicture(nullptr);
         host_.input = makeTexture();
-        // Something that outlives the packages, such as a texture that one handed on, may still hold it.
-        std::vector<std::uint8_t> memory;
-        if (input_.use_count() == 1) memory = input_->giveUpBytes();
-        input_ = nullptr;
-        picture = graphics_->read(frame, std::move(memory));
+        returnSpareMemory();
+        int firstRow = 0;
+        graphics_->readBands(frame, bandRows, [&](Picture rows) {
+            const int height = rows.height;
+            take({firstRow, size.height, std::move(rows)});
+            firstRow += height;
+        });
     });
-    return picture;
 }
 
 std::vector<std::string> Session::warnings() const {

@@ -40,8 +40,9 @@ public:
     /// Draws the last frame without reading it back.
     void finish();
     Picture result();
-    /// The same picture, from a session that is done: see Player::finalResult. Afterwards it can only be destroyed.
-    Picture finalResult();
+    /// The same picture in bands of about `bandBytes`, from a session that is done: see Player::finalResult.
+    /// Afterwards it can only be destroyed.
+    void finalResult(std::size_t bandBytes, const std::function<void(PictureBand band)>& take);
     [[nodiscard]] std::vector<std::string> warnings() const;
     [[nodiscard]] std::string state() const;
 
@@ -69,8 +70,6 @@ private:
     std::size_t loads_ = 0;
     std::unique_ptr<Graphics> graphics_;
     bool withoutGraphics_ = false;
-    /// The last input, which a last frame may read its result into.
-    std::shared_ptr<AlgorithmImage> input_;
     /// Holds the last frame's picture, whatever happens to the input and the packages afterwards.
     TexturePtr result_;
 };

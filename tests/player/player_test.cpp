@@ -112,6 +112,12 @@ TEST(Player, RefusesEveryMisuseWithAnError) {
         player.settle();
         static_cast<void>(player.finalResult());
     };
+    const auto givenUp = [](Player& player) {
+        player.setInput(greyRamp());
+        player.settle();
+        EXPECT_THROW(player.finalResult([](const PictureBand&) { throw Error("the disk is full"); }), Error);
+    };
+    const auto takeBands = [](Player& p) { p.finalResult([](const PictureBand&) {}); };
     struct Misuse {
         std::string_view what;
         std::function<void(Player&)> before;
@@ -122,6 +128,7 @@ TEST(Player, RefusesEveryMisuseWithAnError) {
         {"frame before a picture", {}, [](Player& p) { p.runFrame(); }},
         {"result before a picture", {}, [](Player& p) { static_cast<void>(p.result()); }},
         {"final result before a picture", {}, [](Player& p) { static_cast<void>(p.finalResult()); }},
+        {"final result in bands before a picture", {}, takeBands},
         {"short buffer",
          {},
          [](Player& p) {
@@ -198,6 +205,9 @@ TEST(Player, RefusesEveryMisuseWithAnError) {
         {"moved from: final result", movedFrom, [](Player& p) { static_cast<void>(p.finalResult()); }},
         {"after the final result: frame", finished, [](Player& p) { p.runFrame(); }},
         {"after the final result: result", finished, [](Player& p) { static_cast<void>(p.result()); }},
+        {"moved from: final result in bands", movedFrom, takeBands},
+        {"after the final result: final result in bands", finished, takeBands},
+        {"after a final result given up: frame", givenUp, [](Player& p) { p.runFrame(); }},
     };
     for (const Misuse& misuse : misuses) {
         Player player;
@@ -218,6 +228,31 @@ TEST(Player, TheFinalResultIsTheLastResultThroughPassesThatReadEachOther) {
     const Picture last = player.result();
     EXPECT_FALSE(matches(last, input, 8));
     EXPECT_TRUE(matches(player.finalResult(), last, 0));
+}
+
+TEST(Player, TheFinalResultInBandsJoinsToTheLastResultTopFirst) {
+    // Over a quarter of a mebibyte, so that it comes in more than one band.
+    constexpr Size size{300, 500};
+    Player player;
+    player.load("combination-all");
+    player.send(events::Set{"brightness", 0.7});
+    player.setInput(colourfulPicture(size));
+    player.settle();
+    const Picture last = player.result();
+
+    Picture joined{size.width, 0, {}};
+    int bands = 0;
+    player.finalResult([&](const PictureBand& band) {
+        ++bands;
+        EXPECT_EQ(band.firstRow, joined.height);
+        EXPECT_EQ(band.pictureHeight, size.height);
+        EXPECT_EQ(band.rows.width, size.width);
+        EXPECT_EQ(band.rows.rgba.size(), std::size_t(band.rows.width * band.rows.height * 4));
+        joined.height += band.rows.height;
+        joined.rgba.insert(joined.rgba.end(), band.rows.rgba.begin(), band.rows.rgba.end());
+    });
+    EXPECT_GT(bands, 1);
+    EXPECT_TRUE(matches(joined, last, 0));
 }
 
 TEST(Player, AMovedFromPlayerWorksAgainOnceGivenANewOne) {

@@ -128,18 +128,20 @@ public:
         glFinish();
     }
 
-    Picture read(const TexturePtr& texture, std::vector<std::uint8_t> memory) override {
+    void readBands(const TexturePtr& texture, int bandRows, const std::function<void(Picture band)>& take) override {
         const Size size = texture->size();
-        if (size.empty()) return {};
+        if (size.empty()) return;
         const TexturePtr bytes = makeRenderTexture(size);
         copy(texture, bytes);
         resources_->maker.realise(*resources_->ledger.current(bytes)).bindAsFramebuffer(GL_READ_FRAMEBUFFER);
         glFlush();  // The device draws while the memory is being made ready.
-        memory.resize(size.area() * 4);
-        Picture picture{size.width, size.height, std::move(memory)};
-        glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+        for (int first = 0; first < size.height; first += bandRows) {
+            const int rows = std::min(bandRows, size.height - first);
+            Picture band{size.width, rows, std::vector<std::uint8_t>(std::size_t(size.width) * std::size_t(rows) * 4)};
+            glReadPixels(0, first, size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.rgba.data());
+            take(std::move(band));
+        }
         resources_->ledger.share(bytes, nullptr);
-        return picture;
     }
 
     void keepOnly(const TexturePtr& texture) override {

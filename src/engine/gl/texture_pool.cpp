@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/spare_memory.h"
 #include "zelvo/error.h"
 
 namespace zelvo::gl {
@@ -62,7 +63,11 @@ void Storage::bindAsFramebuffer(GLenum binding) {
 void TexturePool::GiveBack::operator()(Storage* storage) const {
     --pool->lent_;
     std::unique_ptr<Storage> given(storage);
-    if (!pool->keeping_) return;
+    if (!pool->keeping_) {
+        // A last frame frees each picture once drawn: the next one is to take its memory, not more.
+        given.reset();
+        return returnSpareMemory();
+    }
     given->idleFrames_ = 0;
     pool->idle_.push_back(std::move(given));
 }
