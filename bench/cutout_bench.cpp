@@ -37,7 +37,7 @@ int main() try {
     using namespace zelvo::test;
     for (const Composite& composite : composites()) {
         const CompositeScene scene = sceneOf(composite);
-        std::printf("%-45s", composite.name);
+        std::printf("%-45s%s", composite.name, composite.heldOut ? " (held out)" : "           ");
         for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
             std::printf("  %s %.3f", package, overlap(cutOut(package, scene.picture, composite.stroke), scene.object));
         }

@@ -20,9 +20,12 @@ struct Composite {
     std::vector<std::pair<glm::vec2, float>> fills;
     /// In picture space.
     std::vector<glm::vec2> stroke;
+    /// Kept apart from the choice of the cut-out's steps, so that its figure tells how the cut does on what it was
+    /// not fitted to.
+    bool heldOut = false;
 };
 
-/// Kinds that a cut-out finds hard, each in a picture of 400 x 300.
+/// Kinds that a cut-out finds hard, each in a picture of 400 x 300, the held-out ones last.
 const std::vector<Composite>& composites();
 /// By name; throws for an unknown one.
 const Composite& composite(std::string_view name);
