@@ -20,6 +20,12 @@ public:
         return *this;
     }
 
+    /// Multiplies the colours by a Gaussian dip of the given spread, as a spot on real skin fades out.
+    PaintedFace& spot(glm::vec2 at, float spread, glm::vec3 factor) {
+        marks_.push_back({at, spread, factor, true});
+        return *this;
+    }
+
     [[nodiscard]] Picture picture() const {
         return makePicture(size, [&](int x, int y) {
             const glm::vec2 at = placeOf(x, y);
@@ -27,7 +33,9 @@ public:
             glm::vec3 colour = skin;
             for (const Mark& mark : marks_) {
                 const float share = glm::distance(at, mark.at) / mark.radius;
-                colour *= glm::mix(mark.factor, glm::vec3(1), glm::smoothstep(0.5F, 1.0F, share));
+                colour *=
+                    glm::mix(mark.factor, glm::vec3(1),
+                             mark.gaussian ? 1 - std::exp(-0.5F * share * share) : glm::smoothstep(0.5F, 1.0F, share));
             }
             return Pixel(glm::round(colour), 255);
         });
@@ -62,11 +70,27 @@ public:
     /// How far the green of a place lies below that of the plain skin.
     static float depthAt(const Picture& picture, glm::vec2 place) { return skin.g - float(at(picture, place).g); }
 
+    /// The same on average over a disc.
+    static float meanDepthAround(const Picture& picture, glm::vec2 place, float radius) {
+        float sum = 0;
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (glm::distance(placeOf(x, y), place) > radius) continue;
+                sum += skin.g - float(picture.rgba[static_cast<std::size_t>(4 * (y * picture.width + x) + 1)]);
+                ++count;
+            }
+        }
+        return sum / float(std::max(count, 1));
+    }
+
 private:
     struct Mark {
         glm::vec2 at;
+        /// Or the spread of a Gaussian.
         float radius;
         glm::vec3 factor;
+        bool gaussian = false;
     };
 
     static float radiusOf(glm::vec2 at) {

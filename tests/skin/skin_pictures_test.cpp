@@ -187,6 +187,24 @@ TEST(SkinPictures, AcneRemovalHealsLargerSpotsAllOverTheFace) {
     EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
 }
 
+TEST(SkinPictures, AcneRemovalTakesOutTheWholeOfARoundSpotAndSparesALineBesideIt) {
+    // A spot fades out far beyond its darkest part: healing only that part leaves a third of it.
+    constexpr float spread = 0.05F;
+    constexpr glm::vec2 onLine{0.75F, 0.6F}, besideLine{0.55F, 0.75F}, jaw{-0.6F, 1.25F};
+    PaintedFace face;
+    for (const glm::vec2 spot : {leftCheek, jaw, besideLine}) face.spot(spot, spread, red);
+    for (int step = -10; step <= 10; ++step) face.mark(onLine + glm::vec2(0, 0.02F * float(step)), 0.03F, faint);
+    const Picture before = face.picture();
+    const Picture after = face.after("acne_removal", "acne_removal_intensity");
+    for (const glm::vec2 spot : {leftCheek, jaw, besideLine}) {
+        const float depth = PaintedFace::meanDepthAround(before, spot, spread);
+        EXPECT_LT(std::abs(PaintedFace::meanDepthAround(after, spot, spread)), 0.2F * depth)
+            << spot.x << ", " << spot.y;
+    }
+    EXPECT_EQ(PaintedFace::at(after, onLine), PaintedFace::at(before, onLine));
+    EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

@@ -1,3 +1,5 @@
+#include <span>
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
@@ -89,62 +91,238 @@ cv::Mat1f ringMeanOf(const cv::Mat1f& values, int radius) {
     return mean;
 }
 
+/// A dip of the shape of a Gaussian, in logarithms of the colours.
+struct RoundSpot {
+    cv::Point centre;
+    /// In pixels.
+    double spread = 0;
+    cv::Vec3f depth;
+    /// The green of the skin around without the dip, in the terms of the fit, over the fit's reach.
+    cv::Vec<double, 6> shading;
+    int reach = 1;
+    /// The share of what the shading leaves unexplained of the skin around the centre that the dip explains.
+    double fit = 0;
+};
+
+/// Fits smooth shading and a Gaussian dip to the bare skin around a place, trying spreads around the given one. None
+/// where too little of the place is bare skin, or where no dip explains anything.
+std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, double spread) {
+    /// In the largest spreads tried: wide enough that a dip and curved shading do not stand in for each other.
+    constexpr double fitReach = 3.5;
+    constexpr double minBareShare = 0.6;
+    /// Curved shading is taken only where it explains much more than flat shading: else the two fitted together make
+    /// up a dip that is deeper than the spot.
+    constexpr double curvedGain = 0.8;
+    constexpr std::array<double, 5> spreadSteps{0.7, 0.84, 1.0, 1.2, 1.44};
+    // Constant, slopes, curvatures, the dip.
+    constexpr int terms = 7;
+    constexpr std::array flatShading{0, 1, 2};
+    constexpr std::array curvedShading{0, 1, 2, 3, 4, 5};
+    constexpr std::array flatWithDip{0, 1, 2, 6};
+    constexpr std::array curvedWithDip{0, 1, 2, 3, 4, 5, 6};
+
+    const int reach = cvRound(fitReach * spread * spreadSteps.back());
+    const cv::Rect window =
+        cv::Rect(centre.x - reach, centre.y - reach, 2 * reach + 1, 2 * reach + 1) & cv::Rect({}, logs.size());
+    std::array<cv::Matx<double, terms, terms>, spreadSteps.size()> normal;
+    std::array<cv::Matx<double, terms, 3>, spreadSteps.size()> moments;
+    normal.fill(cv::Matx<double, terms, terms>::zeros());
+    moments.fill(cv::Matx<double, terms, 3>::zeros());
+    double count = 0, greenSquares = 0;
+    for (int y = window.y; y < window.br().y; ++y) {
+        for (int x = window.x; x < window.br().x; ++x) {
+            const double dx = x - centre.x, dy = y - centre.y, distance2 = dx * dx + dy * dy;
+            if (distance2 > reach * reach || bare(y, x) == 0) continue;
+            const cv::Vec3f value = logs(y, x);
+            const double u = dx / reach, v = dy / reach;
+            for (std::size_t step = 0; step < spreadSteps.size(); ++step) {
+                const double s = spread * spreadSteps[step];
+                const cv::Vec<double, terms> row(1, u, v, u * u, u * v, v * v, -std::exp(-distance2 / (2 * s * s)));
+                normal[step] += row * row.t();
+                for (int term = 0; term < terms; ++term)
+                    for (int c = 0; c < 3; ++c) moments[step](term, c) += row[term] * value[c];
+            }
+            greenSquares += double(value[1]) * value[1];
+            ++count;
+        }
+    }
+    if (count < minBareShare * CV_PI * reach * reach) return std::nullopt;
+
+    // What the least squares leave of the green, and the dip's depth if it is one of the terms used.
+    const auto leftOver = [&](std::span<const int> used, std::size_t step, cv::Vec3f& depth,
+                              cv::Vec<double, 6>& shading) {
+        const int n = int(used.size());
+        cv::Mat1d a(n, n), b(n, 3), solution;
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) a(i, j) = normal[step](used[i], used[j]);
+            for (int c = 0; c < 3; ++c) b(i, c) = moments[step](used[i], c);
+        }
+        if (!cv::solve(a, b, solution, cv::DECOMP_CHOLESKY)) return greenSquares;
+        shading = {};
+        for (int i = 0; i < n; ++i) {
+            if (used[i] < terms - 1) shading[used[i]] = solution(i, 1);
+        }
+        if (used.back() == terms - 1) {
+            for (int c = 0; c < 3; ++c) depth[c] = float(std::clamp(solution(n - 1, c), -maxDepth, maxDepth));
+        }
+        return greenSquares - solution.col(1).dot(b.col(1));
+    };
+    cv::Vec3f unused;
+    cv::Vec<double, 6> unusedShading;
+    const double flatLeft = leftOver(flatShading, 0, unused, unusedShading);
+    const double curvedLeft = leftOver(curvedShading, 0, unused, unusedShading);
+    const bool curved = curvedLeft < curvedGain * flatLeft;
+    const double shadingLeft = curved ? curvedLeft : flatLeft;
+    if (shadingLeft <= 0) return std::nullopt;
+    std::optional<RoundSpot> best;
+    double bestLeft = shadingLeft;
+    for (std::size_t step = 0; step < spreadSteps.size(); ++step) {
+        cv::Vec3f depth;
+        cv::Vec<double, 6> shading;
+        const double left = leftOver(curved ? std::span<const int>(curvedWithDip) : flatWithDip, step, depth, shading);
+        if (left >= bestLeft) continue;
+        bestLeft = left;
+        best = RoundSpot{
+            .centre = centre, .spread = spread * spreadSteps[step], .depth = depth, .shading = shading, .reach = reach};
+    }
+    if (best) best->fit = 1 - bestLeft / shadingLeft;
+    return best;
+}
+
+struct RoundFindings {
+    /// Dips that are well fitted by a Gaussian: they are lifted out whole, which keeps the skin's grain.
+    std::vector<RoundSpot> dips;
+    /// The other spots, to be healed from their rims.
+    cv::Mat1b holes;
+};
+
 /// Larger spots, whose rings are wide enough to meet a wrinkle or a fold, are round and darker than their ring on
 /// average. Some of that contrast remains to the ring's darkest point: lines that run on through the ring, like the
-/// creases of a net of wrinkles or the rim of glasses, leave none.
-cv::Mat1b roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
+/// creases of a net of wrinkles or the rim of glasses, leave none. Healing a hole from its rim would leave the part of
+/// a spot that fades out beyond, so a spot that a Gaussian dip fits is lifted out whole instead.
+RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     // In face units: wider than the largest spot with its fading rim, so that the shading holds none of it.
     constexpr float shadingRadius = 0.3F;
     /// The spreads of the spots looked for, as of a Gaussian, in face units.
     constexpr std::array<float, 5> spotScales{0.014F, 0.021F, 0.031F, 0.045F, 0.062F};
-    /// In spreads: where a spot has faded to almost nothing, and how far it fades out beyond its core.
+    /// In spreads: where a spot has faded to almost nothing, how far it fades out beyond its core, and how near a
+    /// lifted dip another spot is taken to be the same.
     constexpr float ringReach = 2.5F;
     constexpr float rimReach = 1.5F;
+    constexpr double liftedReach = 2;
+    constexpr double coreReach = 1;
     constexpr double minContrast = 0.04;
     constexpr double contrastPerScale = 1.0;
     /// The share of the contrast to the ring on average that a spot has to its darkest point.
     constexpr double minIsolation = 0.25;
+    /// The least share of the skin's unevenness around a spot that a Gaussian dip has to explain to be lifted. A
+    /// crease or a fold through the place leaves more.
+    constexpr double minFit = 0.45;
 
     const cv::Mat1f green = greenWithoutShading(crop, shadingRadius);
-    cv::Mat1b spots(green.size(), 0);
+    const cv::Mat3f logs = logarithmOf(crop.colours);
+    std::vector<RoundSpot> fitted;
+    std::vector<std::pair<cv::Mat1b, double>> coresByScale;
     for (const float spotScale : spotScales) {
         const double scale = spotScale * crop.unit;
         const int radius = cvRound(ringReach * scale);
-        cv::Mat1f soft, shape, darkestOfRing;
+        const double contrastNeeded = minContrast + contrastPerScale * spotScale;
+        cv::Mat1f soft, shape, darkestOfRing, strongest;
         cv::GaussianBlur(green, soft, {}, 0.5 * scale);
         cv::GaussianBlur(green, shape, {}, scale);
         cv::erode(soft, darkestOfRing, ringOf(radius));
         const cv::Mat1f contrast = ringMeanOf(soft, radius) - soft;
-        cv::Mat1b cores = (contrast > minContrast + contrastPerScale * spotScale) &
-                          (darkestOfRing - soft > minIsolation * contrast) & (soft > -maxDepth) & roundDips(shape) &
-                          bare;
-        cv::dilate(cores, cores, discOf(rimReach * float(scale)));
-        spots |= cores;
+        const cv::Mat1b cores = (contrast > contrastNeeded) & (darkestOfRing - soft > minIsolation * contrast) &
+                                (soft > -maxDepth) & roundDips(shape) & bare;
+        coresByScale.emplace_back(cores, scale);
+
+        // A dip's centre is where it stands out most, with its whole core on bare skin.
+        cv::Mat1b coreOnSkin;
+        cv::erode(bare, coreOnSkin, discOf(float(scale)));
+        cv::dilate(contrast, strongest, discOf(float(scale)));
+        std::vector<cv::Point> centres;
+        cv::findNonZero(cores & coreOnSkin & (contrast >= strongest), centres);
+        for (const cv::Point centre : centres) {
+            const auto spot = fitSpot(logs, bare, centre, scale);
+            if (spot && spot->fit > minFit && spot->depth[1] > 0.5 * contrastNeeded) fitted.push_back(*spot);
+        }
     }
-    return spots;
+    // One dip is found at several scales and places near its centre: the one that fits best stands for it.
+    std::ranges::sort(fitted, std::ranges::greater{}, &RoundSpot::fit);
+    RoundFindings findings{.holes = cv::Mat1b(bare.size(), 0)};
+    cv::Mat1b lifted(bare.size(), 0);
+    for (const RoundSpot& spot : fitted) {
+        if (lifted(spot.centre) != 0) continue;
+        findings.dips.push_back(spot);
+        cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
+    }
+    for (const auto& [cores, scale] : coresByScale) {
+        cv::Mat1b holes = cores & ~lifted;
+        cv::dilate(holes, holes, discOf(rimReach * float(scale)));
+        findings.holes |= holes;
+    }
+    // What a lifted spot that is no Gaussian to the last leaves in its core is healed from the lifted skin around.
+    for (const RoundSpot& dip : findings.dips)
+        cv::circle(findings.holes, dip.centre, cvRound(coreReach * dip.spread), 255, cv::FILLED);
+    return findings;
 }
 
-cv::Mat1b findBlemishes(const FaceCrop& crop) {
-    const cv::Mat1b bare = crop.bareSkin(featureMargin) > 127;
-    // Healing continues the pixels around a hole: none of them may lie beyond the bare skin, or the hair, a cap or a
-    // brow would be drawn into it.
-    cv::Mat1b inner;
-    cv::erode(bare, inner, discOf(healingReach));
-    return (isolatedSpots(crop, bare) | roundSpots(crop, bare)) & inner;
+/// The logarithms that lift the dips out of the colours. Few spots are Gaussians to the last: nowhere does a lift
+/// raise the green above the shading fitted around its dip, which leaves no pale ring where a spot ends more steeply.
+cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
+    /// In spreads: beyond, a dip is nothing.
+    constexpr double reach = 3;
+    /// In face units: a softening that keeps the pores out of the bound.
+    constexpr float boundSoftening = 0.02F;
+    cv::Mat green;
+    cv::extractChannel(crop.colours, green, 1);
+    cv::Mat1f smoothGreen;
+    cv::GaussianBlur(logarithmOf(green), smoothGreen, {}, boundSoftening * crop.unit);
+    cv::Mat3f lift(crop.colours.size(), cv::Vec3f::all(0));
+    for (const RoundSpot& dip : dips) {
+        const int r = cvRound(reach * dip.spread);
+        const cv::Rect window =
+            cv::Rect(dip.centre.x - r, dip.centre.y - r, 2 * r + 1, 2 * r + 1) & cv::Rect({}, lift.size());
+        for (int y = window.y; y < window.br().y; ++y) {
+            for (int x = window.x; x < window.br().x; ++x) {
+                const double dx = x - dip.centre.x, dy = y - dip.centre.y;
+                const double u = dx / dip.reach, v = dy / dip.reach;
+                const cv::Vec<double, 6> terms(1, u, v, u * u, u * v, v * v);
+                const double room = std::max(dip.shading.dot(terms) - smoothGreen(y, x), 0.0);
+                const double shape = std::exp(-(dx * dx + dy * dy) / (2 * dip.spread * dip.spread));
+                const double raised = shape * dip.depth[1];
+                lift(y, x) += float(raised > room ? shape * room / raised : shape) * dip.depth;
+            }
+        }
+    }
+    return lift;
 }
 
 // Telea, "An Image Inpainting Technique Based on the Fast Marching Method", 2004. It continues the pixels at a hole's
 // rim, so it is given a softened picture, or it would draw every pore there out into a streak.
 cv::Mat3f removeBlemishes(const FaceCrop& crop) {
-    const cv::Mat1b blemishes = findBlemishes(crop);
+    const cv::Mat1b bare = crop.bareSkin(featureMargin) > 127;
+    const RoundFindings round = roundSpots(crop, bare);
+    cv::Mat3f colours, lifted;
+    crop.colours.convertTo(colours, CV_32F);
+    cv::exp(logarithmOf(crop.colours) + liftOf(crop, round.dips), lifted);
+    lifted -= cv::Scalar::all(logBlackOffset);
+    cv::Mat3b liftedBytes;
+    lifted.convertTo(liftedBytes, CV_8U);
+
+    // Healing continues the pixels around a hole: none of them may lie beyond the bare skin, or the hair, a cap or a
+    // brow would be drawn into it.
+    cv::Mat1b inner;
+    cv::erode(bare, inner, discOf(healingReach));
+    const cv::Mat1b holes = (isolatedSpots(crop, bare) | round.holes) & inner;
     cv::Mat soft, healed, change;
-    cv::GaussianBlur(crop.colours, soft, {}, softening);
-    cv::inpaint(soft, blemishes, healed, inpaintRadius, cv::INPAINT_TELEA);
+    cv::GaussianBlur(liftedBytes, soft, {}, softening);
+    cv::inpaint(soft, holes, healed, inpaintRadius, cv::INPAINT_TELEA);
     cv::GaussianBlur(healed, healed, {}, softening);
-    cv::subtract(healed, crop.colours, change, blemishes, CV_32F);
+    cv::subtract(healed, liftedBytes, change, holes, CV_32F);
     // The finest detail stays, so that the healed place has the grain of the skin around it.
     cv::GaussianBlur(change, change, {}, 0.5 * softening);
-    return change;
+    return cv::Mat3f(change + lifted - colours);
 }
 
 }  // namespace
