@@ -41,25 +41,15 @@ cv::Mat1b ringOf(int radius) {
 /// than `level` within `radius`, each pixel weighted by how much darker. A crease, even a short stretch of one, and the
 /// bend of a fold are long and narrow; a spot stays round with the pores around it.
 double roundnessAt(const cv::Mat1f& values, cv::Point centre, int radius, float level) {
-    const cv::Rect inside({}, values.size());
-    double sum = 0;
-    cv::Vec2d first{};
-    cv::Vec3d second{};
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const cv::Point at = centre + cv::Point(dx, dy);
-            if (dx * dx + dy * dy > radius * radius || !inside.contains(at)) continue;
-            const double weight = std::max(0.0, double(level - values(at)));
-            sum += weight;
-            first += weight * cv::Vec2d(dx, dy);
-            second += weight * cv::Vec3d(dx * dx, dy * dy, dx * dy);
-        }
-    }
-    if (sum <= 0) return 1;
-    const cv::Vec2d mean = first / sum;
-    const double xx = second[0] / sum - mean[0] * mean[0], yy = second[1] / sum - mean[1] * mean[1];
-    const double xy = second[2] / sum - mean[0] * mean[1];
-    const double middle = 0.5 * (xx + yy), spread = std::sqrt(0.25 * (xx - yy) * (xx - yy) + xy * xy);
+    const cv::Rect window =
+        cv::Rect(centre.x - radius, centre.y - radius, 2 * radius + 1, 2 * radius + 1) & cv::Rect({}, values.size());
+    cv::Mat1f weights = cv::max(level - values(window), 0.0F);
+    cv::Mat1b disc(window.size(), std::uint8_t{0});
+    cv::circle(disc, centre - window.tl(), radius, 1, cv::FILLED);
+    weights.setTo(0, disc == 0);
+    const cv::Moments m = cv::moments(weights);
+    const double middle = 0.5 * (m.mu20 + m.mu02);
+    const double spread = std::sqrt(0.25 * (m.mu20 - m.mu02) * (m.mu20 - m.mu02) + m.mu11 * m.mu11);
     return middle + spread > 0 ? (middle - spread) / (middle + spread) : 1;
 }
 
