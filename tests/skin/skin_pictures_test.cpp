@@ -205,6 +205,24 @@ TEST(SkinPictures, AcneRemovalTakesOutTheWholeOfARoundSpotAndSparesALineBesideIt
     EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
 }
 
+TEST(SkinPictures, AcneRemovalKeepsTheDeepBendOfACrease) {
+    // A faint crease down the cheek that deepens over a short stretch where it bends, as beside an older mouth: that
+    // stretch is darker than the skin around it, but long, and no spot.
+    constexpr glm::vec2 bend{-0.55F, 1.05F};
+    PaintedFace face;
+    for (int step = -12; step <= 12; ++step) {
+        const float along = 0.02F * float(step);
+        const glm::vec2 at = bend + glm::vec2(0.6F * along * along, along);
+        face.mark(at, 0.03F, std::abs(step) <= 3 ? dark : faint);
+    }
+    const Picture before = face.picture();
+    const Picture after = face.after("acne_removal", "acne_removal_intensity");
+    for (const float along : {-0.04F, 0.0F, 0.04F}) {
+        const glm::vec2 at = bend + glm::vec2(0.6F * along * along, along);
+        EXPECT_NEAR(PaintedFace::depthAt(after, at), PaintedFace::depthAt(before, at), 2) << along;
+    }
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

@@ -37,6 +37,35 @@ cv::Mat1b ringOf(int radius) {
     return ring;
 }
 
+/// How round the dark place around `centre` is: the ratio of the narrower spread to the wider one of what lies darker
+/// than `level` within `radius`, each pixel weighted by how much darker. A crease, even a short stretch of one, and the
+/// bend of a fold are long and narrow; a spot stays round with the pores around it.
+double roundnessAt(const cv::Mat1f& values, cv::Point centre, int radius, float level) {
+    const cv::Rect window =
+        cv::Rect(centre.x - radius, centre.y - radius, 2 * radius + 1, 2 * radius + 1) & cv::Rect({}, values.size());
+    cv::Mat1f weights = cv::max(level - values(window), 0.0F);
+    cv::Mat1b disc(window.size(), std::uint8_t{0});
+    cv::circle(disc, centre - window.tl(), radius, 1, cv::FILLED);
+    weights.setTo(0, disc == 0);
+    const cv::Moments m = cv::moments(weights);
+    const double middle = 0.5 * (m.mu20 + m.mu02);
+    const double spread = std::sqrt(0.25 * (m.mu20 - m.mu02) * (m.mu20 - m.mu02) + m.mu11 * m.mu11);
+    return middle + spread > 0 ? (middle - spread) / (middle + spread) : 1;
+}
+
+/// Keeps the cores of spots whose darkest part is round. Where wrinkles cross or a crease bends, a short dark stretch
+/// can stand out from its ring like a spot, and is narrower.
+void keepRound(cv::Mat1b& cores, const cv::Mat1f& values, const cv::Mat1f& contrast, int radius) {
+    /// The least roundness of what is darker than halfway from a core to its ring.
+    constexpr double minRoundness = 0.3;
+    std::vector<cv::Point> corePixels;
+    cv::findNonZero(cores, corePixels);
+    for (const cv::Point core : corePixels) {
+        const float halfway = values(core) + 0.5F * contrast(core);
+        if (roundnessAt(values, core, radius, halfway) < minRoundness) cores(core) = 0;
+    }
+}
+
 /// Small spots are darker than every point of a ring around them. A line, a hair or an edge crosses the ring, and is
 /// not one.
 cv::Mat1b isolatedSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
@@ -54,12 +83,13 @@ cv::Mat1b isolatedSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     cv::Mat1b spots(green.size(), 0);
     for (const float ringRadius : ringRadii) {
         const int radius = cvRound(ringRadius * crop.unit);
-        cv::Mat soft, darkestOfRing, cores;
+        cv::Mat1f soft, darkestOfRing;
         cv::GaussianBlur(green, soft, {}, 0.2 * radius);
         cv::erode(soft, darkestOfRing, ringOf(radius));
-        const cv::Mat contrast = darkestOfRing - soft;
-        cores = (contrast > minContrast + contrastPerRadius * ringRadius) & (contrast > -minIsolation * soft) &
-                (soft > -maxDepth) & bare;
+        const cv::Mat1f contrast = darkestOfRing - soft;
+        cv::Mat1b cores = (contrast > minContrast + contrastPerRadius * ringRadius) &
+                          (contrast > -minIsolation * soft) & (soft > -maxDepth) & bare;
+        keepRound(cores, soft, contrast, radius);
         // A spot fades out well beyond its core.
         cv::dilate(cores, cores, discOf(0.6F * float(radius)));
         spots |= cores;
@@ -232,8 +262,9 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         cv::GaussianBlur(green, shape, {}, scale);
         cv::erode(soft, darkestOfRing, ringOf(radius));
         const cv::Mat1f contrast = ringMeanOf(soft, radius) - soft;
-        const cv::Mat1b cores = (contrast > contrastNeeded) & (darkestOfRing - soft > minIsolation * contrast) &
-                                (soft > -maxDepth) & roundDips(shape) & bare;
+        cv::Mat1b cores = (contrast > contrastNeeded) & (darkestOfRing - soft > minIsolation * contrast) &
+                          (soft > -maxDepth) & roundDips(shape) & bare;
+        keepRound(cores, soft, contrast, radius);
         coresByScale.emplace_back(cores, scale);
 
         // A dip's centre is where it stands out most, with its whole core on bare skin.
