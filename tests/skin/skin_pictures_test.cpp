@@ -205,6 +205,27 @@ TEST(SkinPictures, AcneRemovalTakesOutTheWholeOfARoundSpotAndSparesALineBesideIt
     EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
 }
 
+TEST(SkinPictures, AcneRemovalLiftsARedSpotBesideADarkerFold) {
+    // The fold lies in the ring around the spot and is darker than the spot, as beside a smiling mouth; it is shading
+    // and keeps the skin's hue, where the spot is redder.
+    constexpr float spread = 0.05F;
+    constexpr glm::vec2 spot{0.65F, 0.6F}, fold{0.75F, 0.6F};
+    PaintedFace face;
+    face.spot(spot, spread, red);
+    for (int step = -10; step <= 10; ++step) face.mark(fold + glm::vec2(0, 0.02F * float(step)), 0.03F, dark);
+    const Picture before = face.picture();
+    const Picture after = face.after("acne_removal", "acne_removal_intensity");
+    const float depth = PaintedFace::meanDepthAround(before, spot, spread);
+    EXPECT_LT(std::abs(PaintedFace::meanDepthAround(after, spot, spread)), depth / 3);
+    for (const float along : {-0.1F, 0.0F, 0.1F}) {
+        const glm::vec2 at = fold + glm::vec2(0, along);
+        EXPECT_NEAR(PaintedFace::depthAt(after, at), PaintedFace::depthAt(before, at),
+                    0.05F * PaintedFace::depthAt(before, at))
+            << along;
+    }
+    EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
+}
+
 TEST(SkinPictures, AcneRemovalKeepsTheDeepBendOfACrease) {
     // A faint crease down the cheek that deepens over a short stretch where it bends, as beside an older mouth: that
     // stretch is darker than the skin around it, but long, and no spot.

@@ -36,6 +36,21 @@ cv::Mat1f greenWithoutShading(const FaceCrop& crop, float shadingRadius) {
     return logarithmOf(green) - logarithmOf(shading);
 }
 
+/// How much redder than the green a place is than the skin around: shading darkens both alike, so a red spot shows
+/// in it where a fold or a wrinkle beside it is darker. Higher is less red, like green is less dark.
+cv::Mat1f rednessWithoutShading(const cv::Mat3f& logs, float shadingRadius, float unit) {
+    /// A median needs bytes: in steps of a two-hundredth of a logarithm around no difference.
+    constexpr double steps = 200, middle = 128;
+    cv::Mat1f channels[3], mix;
+    cv::split(logs, channels);
+    mix = channels[1] - channels[0];
+    cv::Mat bytes, shading;
+    mix.convertTo(bytes, CV_8U, steps, middle);
+    cv::medianBlur(bytes, shading, 2 * cvRound(shadingRadius * unit) + 1);
+    shading.convertTo(shading, CV_32F, 1 / steps, -middle / steps);
+    return mix - shading;
+}
+
 cv::Mat1b ringOf(int radius) {
     cv::Mat1b ring(2 * radius + 1, 2 * radius + 1, std::uint8_t{0});
     cv::circle(ring, {radius, radius}, radius, 1);
@@ -116,13 +131,17 @@ cv::Mat1b roundDips(const cv::Mat1f& smooth) {
     return (flatter > 0) & (flatter > minRoundness * steeper);
 }
 
-/// The mean over a thin ring around each pixel.
-cv::Mat1f ringMeanOf(const cv::Mat1f& values, int radius) {
-    cv::Mat1f ring;
+/// The mean over the bare skin of a thin ring around each pixel: hair, a cap or the backdrop beyond the face's edge
+/// say nothing of the skin's own level. Where the ring meets no skin at all, the pixel's own value.
+cv::Mat1f ringMeanOf(const cv::Mat1f& values, const cv::Mat1b& bare, int radius) {
+    cv::Mat1f ring, weights, sums, counts;
     ringOf(radius).convertTo(ring, CV_32F);
-    ring /= cv::sum(ring)[0];
+    bare.convertTo(weights, CV_32F, 1 / 255.0);
+    cv::filter2D(values.mul(weights), sums, CV_32F, ring, {-1, -1}, 0, cv::BORDER_CONSTANT);
+    cv::filter2D(weights, counts, CV_32F, ring, {-1, -1}, 0, cv::BORDER_CONSTANT);
     cv::Mat1f mean;
-    cv::filter2D(values, mean, CV_32F, ring, {-1, -1}, 0, cv::BORDER_REFLECT);
+    cv::divide(sums, counts, mean, 1, CV_32F);
+    values.copyTo(mean, counts <= 0);
     return mean;
 }
 
@@ -139,9 +158,11 @@ struct RoundSpot {
     double fit = 0;
 };
 
-/// Fits smooth shading and a Gaussian dip to the bare skin around a place, trying spreads around the given one. None
-/// where too little of the place is bare skin, or where no dip explains anything.
-std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, double spread) {
+/// Fits smooth shading and a Gaussian dip to the bare skin around a place, trying spreads around the given one, and
+/// judges the fit by the mix of log colours in `weights`. None where too little of the place is bare skin, or where no
+/// dip explains anything.
+std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, double spread,
+                                 cv::Vec3d weights) {
     /// In the largest spreads tried: wide enough that a dip and curved shading do not stand in for each other.
     constexpr double fitReach = 3.5;
     constexpr double minBareShare = 0.6;
@@ -163,7 +184,7 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
     std::array<cv::Matx<double, terms, 3>, spreadSteps.size()> moments;
     normal.fill(cv::Matx<double, terms, terms>::zeros());
     moments.fill(cv::Matx<double, terms, 3>::zeros());
-    double count = 0, greenSquares = 0;
+    double count = 0, squares = 0;
     for (int y = window.y; y < window.br().y; ++y) {
         for (int x = window.x; x < window.br().x; ++x) {
             const double dx = x - centre.x, dy = y - centre.y, distance2 = dx * dx + dy * dy;
@@ -177,13 +198,14 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
                 for (int term = 0; term < terms; ++term)
                     for (int c = 0; c < 3; ++c) moments[step](term, c) += row[term] * value[c];
             }
-            greenSquares += double(value[1]) * value[1];
+            const double mixed = weights.dot(cv::Vec3d(value));
+            squares += mixed * mixed;
             ++count;
         }
     }
     if (count < minBareShare * CV_PI * reach * reach) return std::nullopt;
 
-    // What the least squares leave of the green, and the dip's depth if it is one of the terms used.
+    // What the least squares leave of the mix, and the dip's depth if it is one of the terms used.
     const auto leftOver = [&](std::span<const int> used, std::size_t step, cv::Vec3f& depth,
                               cv::Vec<double, 6>& shading) {
         const int n = int(used.size());
@@ -192,7 +214,7 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
             for (int j = 0; j < n; ++j) a(i, j) = normal[step](used[i], used[j]);
             for (int c = 0; c < 3; ++c) b(i, c) = moments[step](used[i], c);
         }
-        if (!cv::solve(a, b, solution, cv::DECOMP_CHOLESKY)) return greenSquares;
+        if (!cv::solve(a, b, solution, cv::DECOMP_CHOLESKY)) return squares;
         shading = {};
         for (int i = 0; i < n; ++i) {
             if (used[i] < terms - 1) shading[used[i]] = solution(i, 1);
@@ -200,7 +222,8 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
         if (used.back() == terms - 1) {
             for (int c = 0; c < 3; ++c) depth[c] = float(std::clamp(solution(n - 1, c), -maxDepth, maxDepth));
         }
-        return greenSquares - solution.col(1).dot(b.col(1));
+        const cv::Mat1d w(weights);
+        return squares - cv::Mat1d(solution * w).dot(b * w);
     };
     cv::Vec3f unused;
     cv::Vec<double, 6> unusedShading;
@@ -234,7 +257,8 @@ struct RoundFindings {
 /// Larger spots, whose rings are wide enough to meet a wrinkle or a fold, are round and darker than their ring on
 /// average. Some of that contrast remains to the ring's darkest point: lines that run on through the ring, like the
 /// creases of a net of wrinkles or the rim of glasses, leave none. Healing a hole from its rim would leave the part of
-/// a spot that fades out beyond, so a spot that a Gaussian dip fits is lifted out whole instead.
+/// a spot that fades out beyond, so a spot that a Gaussian dip fits is lifted out whole instead. Red spots are also
+/// looked for by how much redder than their ring they are, where a darker fold or wrinkle in the ring hides them.
 RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     // In face units: wider than the largest spot with its fading rim, so that the shading holds none of it.
     constexpr float shadingRadius = 0.3F;
@@ -254,33 +278,67 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     /// crease or a fold through the place leaves more.
     constexpr double minFit = 0.45;
 
-    const cv::Mat1f green = greenWithoutShading(crop, shadingRadius);
+    /// A lift draws nothing in from around a spot, so the red spots that are only lifted may lie nearer the features.
+    constexpr float liftMargin = 0.06F;
+
+    /// What spots are looked for in, with its own bare skin and the mix of log colours that a fit is judged by.
+    struct Signal {
+        cv::Mat1f values;
+        cv::Mat1b bare;
+        cv::Vec3d weights;
+        /// The share of the green's contrast that a spot needs.
+        double contrastShare;
+        /// Whether some contrast must remain to the ring's darkest point, and the darkest part be round.
+        bool isolated;
+        /// Whether the cores that no dip fits are healed from their rims.
+        bool healsCores;
+    };
     const cv::Mat3f logs = logarithmOf(crop.colours);
+    // Red spots are darker in green too, but often less than a fold or a wrinkle in their ring, which shading darkens
+    // in every colour alike. They are only lifted where a Gaussian fits them, since the amber rims of glasses are red.
+    const std::array signals{Signal{.values = greenWithoutShading(crop, shadingRadius),
+                                    .bare = bare,
+                                    .weights = {0, 1, 0},
+                                    .contrastShare = 1,
+                                    .isolated = true,
+                                    .healsCores = true},
+                             Signal{.values = rednessWithoutShading(logs, shadingRadius, crop.unit),
+                                    .bare = crop.bareSkin(liftMargin) > 127,
+                                    .weights = {-1, 1, 0},
+                                    .contrastShare = 0.6,
+                                    .isolated = false,
+                                    .healsCores = false}};
     std::vector<RoundSpot> fitted;
     std::vector<std::pair<cv::Mat1b, double>> coresByScale;
-    for (const float spotScale : spotScales) {
-        const double scale = spotScale * crop.unit;
-        const int radius = cvRound(ringReach * scale);
-        const double contrastNeeded = minContrast + contrastPerScale * spotScale;
-        cv::Mat1f soft, shape, darkestOfRing, strongest;
-        cv::GaussianBlur(green, soft, {}, 0.5 * scale);
-        cv::GaussianBlur(green, shape, {}, scale);
-        cv::erode(soft, darkestOfRing, ringOf(radius));
-        const cv::Mat1f contrast = ringMeanOf(soft, radius) - soft;
-        cv::Mat1b cores = (contrast > contrastNeeded) & (darkestOfRing - soft > minIsolation * contrast) &
-                          (soft > -maxDepth) & roundDips(shape) & bare;
-        keepRound(cores, soft, contrast, radius);
-        coresByScale.emplace_back(cores, scale);
+    for (const Signal& signal : signals) {
+        for (const float spotScale : spotScales) {
+            const double scale = spotScale * crop.unit;
+            const int radius = cvRound(ringReach * scale);
+            const double contrastNeeded = signal.contrastShare * (minContrast + contrastPerScale * spotScale);
+            cv::Mat1f soft, shape, darkestOfRing, strongest;
+            cv::GaussianBlur(signal.values, soft, {}, 0.5 * scale);
+            cv::GaussianBlur(signal.values, shape, {}, scale);
+            const cv::Mat1f contrast = ringMeanOf(soft, signal.bare, radius) - soft;
+            cv::Mat1b cores = (contrast > contrastNeeded) & (soft > -maxDepth) & roundDips(shape) & signal.bare;
+            if (signal.isolated) {
+                cv::erode(soft, darkestOfRing, ringOf(radius));
+                cores &= darkestOfRing - soft > minIsolation * contrast;
+                keepRound(cores, soft, contrast, radius);
+            }
+            if (signal.healsCores) coresByScale.emplace_back(cores, scale);
 
-        // A dip's centre is where it stands out most, with its whole core on bare skin.
-        cv::Mat1b coreOnSkin;
-        cv::erode(bare, coreOnSkin, discOf(float(scale)));
-        cv::dilate(contrast, strongest, discOf(float(scale)));
-        std::vector<cv::Point> centres;
-        cv::findNonZero(cores & coreOnSkin & (contrast >= strongest), centres);
-        for (const cv::Point centre : centres) {
-            const auto spot = fitSpot(logs, bare, centre, scale);
-            if (spot && spot->fit > minFit && spot->depth[1] > 0.5 * contrastNeeded) fitted.push_back(*spot);
+            // A dip's centre is where it stands out most, with its whole core on bare skin.
+            cv::Mat1b coreOnSkin;
+            cv::erode(signal.bare, coreOnSkin, discOf(float(scale)));
+            cv::dilate(contrast, strongest, discOf(float(scale)));
+            std::vector<cv::Point> centres;
+            cv::findNonZero(cores & coreOnSkin & (contrast >= strongest), centres);
+            for (const cv::Point centre : centres) {
+                const auto spot = fitSpot(logs, signal.bare, centre, scale, signal.weights);
+                if (spot && spot->fit > minFit && spot->depth[1] > 0 &&
+                    signal.weights.dot(cv::Vec3d(spot->depth)) > 0.5 * contrastNeeded)
+                    fitted.push_back(*spot);
+            }
         }
     }
     // One dip is found at several scales and places near its centre: the one that fits best stands for it.
