@@ -308,10 +308,19 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
                                     .contrastShare = 0.6,
                                     .isolated = false,
                                     .healsCores = false}};
-    std::vector<RoundSpot> fitted;
-    std::vector<std::pair<cv::Mat1b, double>> coresByScale;
-    for (const Signal& signal : signals) {
-        for (const float spotScale : spotScales) {
+    // Each signal at each scale on a thread of its own, gathered in the same order whatever the threads do.
+    struct Found {
+        std::vector<RoundSpot> fitted;
+        cv::Mat1b cores;
+        double scale = 0;
+        bool heals = false;
+    };
+    std::array<Found, signals.size() * spotScales.size()> found;
+    cv::parallel_for_(cv::Range(0, int(found.size())), [&](const cv::Range& range) {
+        for (int task = range.start; task < range.end; ++task) {
+            const Signal& signal = signals[std::size_t(task) / spotScales.size()];
+            const float spotScale = spotScales[std::size_t(task) % spotScales.size()];
+            Found& here = found[std::size_t(task)];
             const double scale = spotScale * crop.unit;
             const int radius = cvRound(ringReach * scale);
             const double contrastNeeded = signal.contrastShare * (minContrast + contrastPerScale * spotScale);
@@ -325,7 +334,8 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
                 cores &= darkestOfRing - soft > minIsolation * contrast;
                 keepRound(cores, soft, contrast, radius);
             }
-            if (signal.healsCores) coresByScale.emplace_back(cores, scale);
+            here.scale = scale;
+            here.heals = signal.healsCores;
 
             // A dip's centre is where it stands out most, with its whole core on bare skin.
             cv::Mat1b coreOnSkin;
@@ -337,9 +347,16 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
                 const auto spot = fitSpot(logs, signal.bare, centre, scale, signal.weights);
                 if (spot && spot->fit > minFit && spot->depth[1] > 0 &&
                     signal.weights.dot(cv::Vec3d(spot->depth)) > 0.5 * contrastNeeded)
-                    fitted.push_back(*spot);
+                    here.fitted.push_back(*spot);
             }
+            here.cores = std::move(cores);
         }
+    });
+    std::vector<RoundSpot> fitted;
+    std::vector<std::pair<cv::Mat1b, double>> coresByScale;
+    for (Found& here : found) {
+        fitted.insert(fitted.end(), here.fitted.begin(), here.fitted.end());
+        if (here.heals) coresByScale.emplace_back(std::move(here.cores), here.scale);
     }
     // One dip is found at several scales and places near its centre: the one that fits best stands for it.
     std::ranges::sort(fitted, std::ranges::greater{}, &RoundSpot::fit);
