@@ -49,6 +49,18 @@ cv::Mat1b partsTouching(const cv::Mat1b& mask, const cv::Mat1b& touched) {
     return parts;
 }
 
+cv::Mat1b smallPartsOf(const cv::Mat1b& mask, double largestArea) {
+    cv::Mat1i labels;
+    cv::Mat1i statistics;
+    cv::Mat centres;
+    cv::connectedComponentsWithStats(mask, labels, statistics, centres, 4);
+    cv::Mat1b parts(mask.size());
+    parts.forEach([&](std::uint8_t& part, const int* at) {
+        part = statistics(labels(at[0], at[1]), cv::CC_STAT_AREA) < largestArea ? mask(at[0], at[1]) : 0;
+    });
+    return parts;
+}
+
 cv::Mat1f guidedFilter(const cv::Mat1f& guide, const cv::Mat1f& rough, int radius, double smoothness) {
     const auto mean = [&](const cv::Mat1f& matrix) {
         cv::Mat1f averaged;

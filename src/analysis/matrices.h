@@ -18,6 +18,9 @@ cv::Mat reduced(const cv::Mat& matrix, int longSide);
 /// The four-connected parts of a mask that have a pixel in `touched`, white, and black elsewhere.
 cv::Mat1b partsTouching(const cv::Mat1b& mask, const cv::Mat1b& touched);
 
+/// The four-connected parts of a mask that are smaller than `largestArea` pixels, as they are in the mask.
+cv::Mat1b smallPartsOf(const cv::Mat1b& mask, double largestArea);
+
 /// `rough` with its edges moved onto those of `guide`, both of one size: He, Sun and Tang's guided filter, "Guided
 /// Image Filtering", 2010, over windows of `radius` pixels. A larger `smoothness` keeps weaker edges from counting.
 cv::Mat1f guidedFilter(const cv::Mat1f& guide, const cv::Mat1f& rough, int radius, double smoothness);

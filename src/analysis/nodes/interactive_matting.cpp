@@ -37,18 +37,6 @@ cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     return result;
 }
 
-cv::Mat1b smallPartsOf(const cv::Mat1b& mask, double largestArea) {
-    cv::Mat1i labels;
-    cv::Mat1i statistics;
-    cv::Mat centres;
-    cv::connectedComponentsWithStats(mask, labels, statistics, centres, 4);
-    cv::Mat1b parts(mask.size());
-    parts.forEach([&](std::uint8_t& part, const int* at) {
-        part = statistics(labels(at[0], at[1]), cv::CC_STAT_AREA) < largestArea ? mask(at[0], at[1]) : 0;
-    });
-    return parts;
-}
-
 /// Where the picture has no edge.
 cv::Mat1b calmPartOf(const cv::Mat3b& picture) {
     cv::Mat range;

@@ -94,22 +94,8 @@ cv::Mat1b seedsOfBox(cv::Size size, const Box& box) {
 /// subject, such as a pole behind a head, are cut off first.
 cv::Mat1b cleaned(cv::Mat1b cut, const cv::Mat1b& sure) {
     cv::morphologyEx(cut, cut, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {7, 7}));
-    cv::Mat1i labels;
-    const int count = cv::connectedComponents(cut, labels, 4);
-    std::vector<std::uint8_t> kept(static_cast<std::size_t>(count));
-    labels.forEach([&](int label, const int* at) { kept[static_cast<std::size_t>(label)] |= cut(at) & sure(at); });
-    cv::Mat1b subject(cut.size());
-    subject.forEach([&](std::uint8_t& pixel, const int* at) { pixel = kept[static_cast<std::size_t>(labels(at))]; });
-
-    cv::Mat1i statistics;
-    cv::Mat centres;
-    const cv::Mat1b outside = ~subject;
-    cv::connectedComponentsWithStats(outside, labels, statistics, centres, 4);
-    const double largestHole = largestHoleShare * cv::countNonZero(subject);
-    subject.forEach([&](std::uint8_t& pixel, const int* at) {
-        if (outside(at) != 0 && statistics(labels(at), cv::CC_STAT_AREA) < largestHole) pixel = 255;
-    });
-    return subject;
+    const cv::Mat1b subject = partsTouching(cut, sure);
+    return subject | smallPartsOf(~subject, largestHoleShare * cv::countNonZero(subject));
 }
 
 /// The cut, enlarged to the guide's size, with its edge moved onto the guide's.
