@@ -40,6 +40,20 @@ vec2 pictureUv() { return gl_FragCoord.xy / targetSize; }
 vec4 pixelOf(sampler2D sameSize) { return texelFetch(sameSize, ivec2(gl_FragCoord.xy), 0); }
 )";
 
+constexpr std::string_view mainFunction = "void main()";
+
+void replaceAll(std::string& text, std::string_view what, std::string_view with) {
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+}
+
+std::size_t countOf(const std::string& text, std::string_view what) {
+    std::size_t count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+    return count;
+}
+
 /// The line up to its semicolon, with the punctuation of a directive turned into spaces.
 std::istringstream wordsOf(std::string line) {
     line = line.substr(0, line.find(';'));
@@ -75,6 +89,15 @@ ShaderText::ShaderText(const Shader& shader) {
             std::vector<std::string>& group = factors_.emplace_back();
             for (std::string name; words >> name;) group.push_back(std::move(name));
             if (group.empty()) throw Error("shader " + std::string(shader.name) + ": cannot read \"" + line + '"');
+        } else if (line.starts_with("#pragma own_pixel")) {
+            ownPixel_ = true;
+            auto words = wordsOf(line);
+            std::string keyword;
+            words >> keyword >> keyword;
+            if (words >> keyword && keyword != "unless") {
+                throw Error("shader " + std::string(shader.name) + ": cannot read \"" + line + '"');
+            }
+            for (std::string name; words >> name;) ownPixelUnless_.push_back(std::move(name));
         } else if (line.starts_with("#pragma neutral")) {
             hasNeutral_ = true;
             std::string keyword;
@@ -84,6 +107,14 @@ ShaderText::ShaderText(const Shader& shader) {
         } else {
             discards_ |= line.find("discard;") != std::string::npos;
             section->append(line).push_back('\n');
+        }
+    }
+    if (ownPixel_ && (!vertex_.empty() || countOf(common_ + fragment_, mainFunction) != 1)) {
+        throw Error("shader " + std::string(shader.name) + ": own_pixel needs the full-screen quad and one main()");
+    }
+    for (const std::string& name : ownPixelUnless_) {
+        if (std::ranges::find(switches_, name, &ShaderSwitch::name) == switches_.end()) {
+            throw Error("shader " + std::string(shader.name) + ": own_pixel names " + name + ", which is no strength");
         }
     }
     if (!factors_.empty() && !hasNeutral_) {
@@ -106,12 +137,28 @@ bool ShaderText::readSwitch(const std::string& line) {
     return true;
 }
 
-std::string ShaderText::glsl(Stage stage, std::span<const int> settings) const {
+bool ShaderText::readsOwnPixel(std::span<const int> settings) const {
+    if (!ownPixel_) return false;
+    return std::ranges::none_of(ownPixelUnless_, [&](const std::string& name) {
+        const auto entry = std::ranges::find(switches_, name, &ShaderSwitch::name);
+        return settings[std::size_t(entry - switches_.begin())] != 0;
+    });
+}
+
+std::string ShaderText::glsl(Stage stage, std::span<const int> settings, bool drawingOverMain) const {
     std::string text(commonPrelude);
     text += stage == Stage::Vertex ? vertexPrelude : fragmentPrelude;
     if (stage == Stage::Vertex && vertex_.empty()) return text.append(defaultVertex);
     for (std::size_t i = 0; i < switches_.size(); ++i) text += declarationOf(switches_[i], settings[i]);
-    return text + common_ + (stage == Stage::Vertex ? vertex_ : fragment_);
+    std::string body = common_ + (stage == Stage::Vertex ? vertex_ : fragment_);
+    if (stage == Stage::Vertex || !drawingOverMain) return text + body;
+
+    // The target holds the main texture's pixels, which each fragment reads before it writes its own.
+    text.insert(commonPrelude.find('\n') + 1, "#extension GL_EXT_shader_framebuffer_fetch : require\n");
+    replaceAll(text, "out vec4 fragColor;", "inout vec4 fragColor;\nvec4 drawnOverPixel;");
+    replaceAll(body, "pixelOf(_MainTex)", "drawnOverPixel");
+    replaceAll(body, mainFunction, "void drawnOverMain()");
+    return text + body + "void main() {\n    drawnOverPixel = fragColor;\n    drawnOverMain();\n}\n";
 }
 
 }  // namespace zelvo

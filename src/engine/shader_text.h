@@ -40,11 +40,15 @@ public:
     /// Groups of uniforms that everything the shader does is in proportion to: while all of one group are zero, it is
     /// at neutral whatever its strengths say.
     [[nodiscard]] const std::vector<std::vector<std::string>>& factors() const { return factors_; }
+    /// Whether, with these settings of the switches, the full-screen quad is said to read `_MainTex` only with
+    /// `pixelOf`.
+    [[nodiscard]] bool readsOwnPixel(std::span<const int> settings) const;
     /// Whether drawing the full-screen quad is sure to write every pixel.
     [[nodiscard]] bool fillsItsMesh() const { return vertex_.empty() && !discards_; }
 
-    /// `settings` holds one number for each switch.
-    [[nodiscard]] std::string glsl(Stage stage, std::span<const int> settings) const;
+    /// `settings` holds one number for each switch. `drawingOverMain`, for a shader that reads its own pixel, makes
+    /// the variant that draws over `_MainTex` and reads that texture's pixel from the target instead.
+    [[nodiscard]] std::string glsl(Stage stage, std::span<const int> settings, bool drawingOverMain = false) const;
 
 private:
     bool readSwitch(const std::string& line);
@@ -55,6 +59,9 @@ private:
     std::string fragment_;
     std::string neutralTexture_;
     std::vector<std::vector<std::string>> factors_;
+    /// The strengths that, when on, make the shader read `_MainTex` around the pixel.
+    std::vector<std::string> ownPixelUnless_;
+    bool ownPixel_ = false;
     bool hasNeutral_ = false;
     bool discards_ = false;
 };

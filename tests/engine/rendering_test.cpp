@@ -24,6 +24,15 @@ strength float amount;
 uniform float scale, otherScale;
 void main() { fragColor = pixelOf(_MainTex) + vec4(vec3(amount * (scale + otherScale) / 255.0), 0.0); })"};
 
+constexpr Shader ownPixelAddShader{"own pixel add", R"(
+#pragma own_pixel unless(shift)
+strength float shift;
+uniform sampler2D offset;
+void main() {
+    vec4 pixel = shiftOn ? texture(_MainTex, uv + vec2(shift, 0.0) / targetSize) : pixelOf(_MainTex);
+    fragColor = pixel + vec4(texture(offset, uv).rgb, 0.0);
+})"};
+
 Picture greyPlus(int amount) {
     return flatPicture(size, grey + Pixel(amount, amount, amount, 0));
 }
@@ -193,6 +202,53 @@ void main() { fragColor = vec4(texture(mask, uv).rgb * float(times), 1.0); })"};
             }),
             greyPlus(0));
     EXPECT_TRUE(matches(rig.picture(), greyPlus(-10), 0));
+}
+
+TEST(Rendering, ALastFrameDrawsPassesThatReadTheirOwnPixelOverWhatTheyRead) {
+    const Picture input = colourfulPicture(size);
+    Picture plusEight = input;
+    for (std::size_t at = 0; at < plusEight.rgba.size(); ++at) {
+        if (at % 4 != 3) plusEight.rgba[at] = std::uint8_t(std::min(plusEight.rgba[at] + 8, 255));
+    }
+    for (const double shift : {0.0, 1.0}) {
+        // Half-float pictures on the way, and an offset read from a smaller one beside the main texture.
+        const Package package = packageOf([&](SceneBuilder& scene) {
+            const auto offset = [&](int amount) {
+                const TexturePtr small = scene.renderTexture({.scale = 0.5});
+                scene.pass("offset " + std::to_string(amount), fillShader,
+                           {{"colour", glm::vec4(glm::vec3(float(amount)), 0)}}, {.target = small});
+                return small;
+            };
+            const TexturePtr half = scene.renderTexture({}, PixelFormat::RgbaReal);
+            const TexturePtr other = scene.renderTexture({}, PixelFormat::RgbaReal);
+            const TexturePtr eight = scene.renderTexture();
+            scene.pass("a", ownPixelAddShader, {{"offset", offset(3)}}, {.target = half});
+            scene.pass("b", ownPixelAddShader, {{"offset", offset(2)}, {"shift", shift}},
+                       {.source = half, .target = other});
+            scene.pass("c", ownPixelAddShader, {{"offset", offset(2)}}, {.source = other, .target = eight});
+            scene.pass("d", ownPixelAddShader, {{"offset", offset(1)}}, {.source = eight});
+        });
+        Rig shown(package, input);
+        const Picture last = shown.picture();
+        EXPECT_EQ(matches(last, plusEight, 0), shift == 0) << shift;
+        // Not drawn before it is taken, so that the last frame draws each pass over what it reads.
+        Rig kept(package, input);
+        kept.player.settle();
+        EXPECT_TRUE(matches(kept.player.finalResult(), last, 0)) << shift;
+    }
+}
+
+TEST(Rendering, AShaderThatSaysItReadsItsOwnPixelMustBeAbleTo) {
+    static constexpr Shader noStrength{"unknown.glsl", "#pragma own_pixel unless(spread)\nvoid main() {}"};
+    static constexpr Shader ownVertex{"vertex.glsl", R"(#pragma own_pixel
+#pragma vertex
+void main() { place(vec4(position, 1.0)); }
+#pragma fragment
+void main() { fragColor = vec4(1.0); })"};
+    for (const Shader* shader : {&noStrength, &ownVertex}) {
+        Rig rig(packageOf([&](SceneBuilder& scene) { scene.pass("pass", *shader); }), greyPlus(0));
+        EXPECT_THAT([&] { rig.frames(); }, testing::ThrowsMessage<Error>(testing::HasSubstr(shader->name)));
+    }
 }
 
 TEST(Rendering, ABrokenShaderIsAnErrorThatNamesIt) {

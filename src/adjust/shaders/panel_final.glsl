@@ -3,6 +3,7 @@
 #include "core/shaders/lib/edge_aware_base.glsl"
 #include "core/shaders/lib/noise.glsl"
 #pragma neutral(_MainTex)
+#pragma own_pixel unless(intensitySharp, intensityStructure)
 
 strength sampler2D colourMap;
 strength float intensitySharp;

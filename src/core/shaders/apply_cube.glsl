@@ -1,6 +1,7 @@
 #include "core/shaders/lib/colour_cube.glsl"
 #include "core/shaders/lib/noise.glsl"
 #pragma neutral(_MainTex)
+#pragma own_pixel
 
 strength sampler2D cube;
 

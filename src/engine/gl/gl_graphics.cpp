@@ -104,7 +104,8 @@ public:
         NotedDraw noted{.program = &shader.program(settings_),
                         .mesh = buffersOf(isQuad ? quad_ : mesh),
                         .range = range,
-                        .blend = pass.blend};
+                        .blend = pass.blend,
+                        .ownPixel = isQuad && draw.transform == glm::mat4(1) && text.readsOwnPixel(settings_)};
         noteUniforms(noted, values, draw.transform, target->size());
         for (const std::string& name : noted.program->samplers()) {
             const TexturePtr texture = textureOrBlank(values, name);

@@ -66,10 +66,11 @@ void send(const Uniform& uniform, const float* values) {
 
 }  // namespace
 
-Program::Program(std::string_view name, const ShaderText& text, std::span<const int> settings) {
+Program::Program(std::string_view name, const ShaderText& text, std::vector<int> settings, bool drawingOverMain)
+    : name_(name), text_(text), settings_(std::move(settings)) {
     const GLuint program = program_.name();
-    attachStage(program, GL_VERTEX_SHADER, text.glsl(ShaderText::Stage::Vertex, settings), name);
-    attachStage(program, GL_FRAGMENT_SHADER, text.glsl(ShaderText::Stage::Fragment, settings), name);
+    attachStage(program, GL_VERTEX_SHADER, text.glsl(ShaderText::Stage::Vertex, settings_), name);
+    attachStage(program, GL_FRAGMENT_SHADER, text.glsl(ShaderText::Stage::Fragment, settings_, drawingOverMain), name);
     glLinkProgram(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -100,6 +101,20 @@ void Program::listUniforms(std::string_view name) {
             uniforms_.push_back(std::move(uniform));
         }
     }
+}
+
+const Program* Program::drawingOverMain() const {
+    if (!drawingOverMain_) {
+        auto over = std::make_unique<Program>(name_, text_, settings_, true);
+        std::vector<std::string> samplers = samplers_;
+        std::erase(samplers, std::string(mainTexture));
+        const auto sameUniform = [](const Uniform& a, const Uniform& b) {
+            return a.name == b.name && a.floatCount == b.floatCount;
+        };
+        const bool alike = over->samplers_ == samplers && std::ranges::equal(over->uniforms_, uniforms_, sameUniform);
+        drawingOverMain_ = alike ? std::move(over) : nullptr;
+    }
+    return drawingOverMain_->get();
 }
 
 void Program::use(std::span<const float> values) const {

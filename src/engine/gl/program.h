@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,8 +23,8 @@ struct Uniform {
 /// One compiled variant of a shader. It lists only the uniforms and samplers that the variant really reads.
 class Program {
 public:
-    /// Throws Error with the compiler's words.
-    Program(std::string_view name, const ShaderText& text, std::span<const int> settings);
+    /// Throws Error with the compiler's words. The text must outlive the program.
+    Program(std::string_view name, const ShaderText& text, std::vector<int> settings, bool drawingOverMain = false);
 
     [[nodiscard]] const std::vector<Uniform>& uniforms() const { return uniforms_; }
     /// By texture unit.
@@ -31,9 +33,18 @@ public:
     /// `values` holds the floats of all uniforms, in their order.
     void use(std::span<const float> values) const;
 
+    /// The same variant of a shader that reads its own pixel, drawing over `_MainTex` and reading that texture's
+    /// pixel from its target, with the same uniforms and the same samplers less that one. Made when first asked for,
+    /// and needs framebuffer fetch. Absent where the shader reads `_MainTex` in another way too.
+    [[nodiscard]] const Program* drawingOverMain() const;
+
 private:
     void listUniforms(std::string_view name);
 
+    std::string_view name_;
+    const ShaderText& text_;
+    std::vector<int> settings_;
+    mutable std::optional<std::unique_ptr<Program>> drawingOverMain_;
     ProgramObject program_;
     std::vector<Uniform> uniforms_;
     std::vector<std::string> samplers_;

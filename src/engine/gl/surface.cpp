@@ -1,5 +1,8 @@
 #include "engine/gl/surface.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace zelvo::gl {
 namespace {
 
@@ -30,6 +33,13 @@ SurfaceMaker::SurfaceMaker() {
         }
     }
     glDisable(GL_DITHER);
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    for (GLint index = 0; index < extensions && !framebufferFetch_; ++index) {
+        framebufferFetch_ =
+            std::string_view(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(index)))) ==
+            "GL_EXT_shader_framebuffer_fetch";
+    }
 }
 
 Storage& SurfaceMaker::realise(Surface& surface) {
@@ -38,11 +48,20 @@ Storage& SurfaceMaker::realise(Surface& surface) {
     for (const NotedDraw& draw : surface.recipe.draws) {
         for (const SampledSurface& sampled : draw.samplers) realise(*sampled.surface);
     }
+    if (const auto [source, program] = drawnOver(surface); source) {
+        source->storage->bindAsFramebuffer(GL_DRAW_FRAMEBUFFER);
+        glViewport(0, 0, surface.size.width, surface.size.height);
+        run(surface.recipe.draws.front(), *program);
+        surface.storage = std::move(source->storage);
+        surface.recipe = {};
+        return *surface.storage;
+    }
+
     TexturePool::Loan storage = startingPoint(surface);
     if (!surface.recipe.draws.empty()) {
         storage->bindAsFramebuffer(GL_DRAW_FRAMEBUFFER);
         glViewport(0, 0, surface.size.width, surface.size.height);
-        for (const NotedDraw& draw : surface.recipe.draws) run(draw);
+        for (const NotedDraw& draw : surface.recipe.draws) run(draw, *draw.program);
     }
 
     surface.storage = std::move(storage);
@@ -71,13 +90,33 @@ TexturePool::Loan SurfaceMaker::startingPoint(Surface& surface) {
     return storage;
 }
 
-void SurfaceMaker::run(const NotedDraw& draw) {
-    draw.program->use(draw.uniforms);
-    for (GLuint unit = 0; const SampledSurface& sampled : draw.samplers) {
-        glActiveTexture(GL_TEXTURE0 + unit);
+SurfaceMaker::DrawingOver SurfaceMaker::drawnOver(const Surface& surface) const {
+    const Recipe& recipe = surface.recipe;
+    if (!framebufferFetch_ || recipe.image || recipe.base || recipe.colour || recipe.draws.size() != 1) return {};
+    const NotedDraw& draw = recipe.draws.front();
+    if (!draw.ownPixel || draw.blend != Blend::Replace) return {};
+    const std::vector<std::string>& names = draw.program->samplers();
+    const auto main = std::ranges::find(names, mainTexture);
+    if (main == names.end()) return {};
+    const SurfacePtr& source = draw.samplers[std::size_t(main - names.begin())].surface;
+    // Only where nothing but this draw holds the picture that it reads, such as the input of a last frame, is that
+    // picture not needed once drawn over.
+    if (source->size != surface.size || source->format != surface.format || source.use_count() != 1) return {};
+    const Program* program = draw.program->drawingOverMain();
+    return {program ? source.get() : nullptr, program};
+}
+
+void SurfaceMaker::run(const NotedDraw& draw, const Program& program) {
+    program.use(draw.uniforms);
+    const std::vector<std::string>& noted = draw.program->samplers();
+    for (std::size_t unit = 0, index = 0; unit < program.samplers().size(); ++unit, ++index) {
+        // A program that draws over its main texture reads all the others, in their order.
+        if (program.samplers()[unit] != noted[index]) ++index;
+        const SampledSurface& sampled = draw.samplers[index];
+        glActiveTexture(GL_TEXTURE0 + GLenum(unit));
         sampled.surface->storage->bindAsTexture();
         const auto& sampler = samplers_[std::size_t(sampled.filter)][std::size_t(sampled.wrap)];
-        glBindSampler(unit++, sampler.name());
+        glBindSampler(GLuint(unit), sampler.name());
     }
     setBlend(draw.blend);
     draw.mesh->draw(draw.range);

@@ -31,6 +31,8 @@ struct NotedDraw {
     std::shared_ptr<const MeshBuffers> mesh;
     SubMesh range;
     Blend blend = Blend::Replace;
+    /// A full-screen draw said to read its main texture only at the pixel that it writes.
+    bool ownPixel = false;
 };
 
 /// How to make a surface: upload the image, or start from the base or the colour and run the draws.
@@ -71,12 +73,20 @@ public:
 
 private:
     TexturePool::Loan startingPoint(Surface& surface);
-    void run(const NotedDraw& draw);
+    struct DrawingOver {
+        Surface* source = nullptr;
+        const Program* program = nullptr;
+    };
+    /// The surface that the one draw of this recipe may draw over, and the program that does, or none.
+    [[nodiscard]] DrawingOver drawnOver(const Surface& surface) const;
+    void run(const NotedDraw& draw, const Program& program);
 
     TexturePool pool_;
     /// By filter and wrap.
     std::array<std::array<SamplerObject, 2>, 2> samplers_;
     std::size_t drawCount_ = 0;
+    /// Whether a fragment can read what its target holds at its pixel.
+    bool framebufferFetch_ = false;
 };
 
 }  // namespace zelvo::gl
