@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -233,26 +234,34 @@ TEST(Player, TheFinalResultIsTheLastResultThroughPassesThatReadEachOther) {
 TEST(Player, TheFinalResultInBandsJoinsToTheLastResultTopFirst) {
     // Over a quarter of a mebibyte, so that it comes in more than one band.
     constexpr Size size{300, 500};
-    Player player;
-    player.load("combination-all");
-    player.send(events::Set{"brightness", 0.7});
-    player.setInput(colourfulPicture(size));
-    player.settle();
-    const Picture last = player.result();
+    const auto tone = [&] {
+        auto player = std::make_unique<Player>();
+        player->load("combination-all");
+        player->send(events::Set{"brightness", 0.7});
+        player->setInput(colourfulPicture(size));
+        player->settle();
+        return player;
+    };
+    const Picture last = tone()->result();
 
-    Picture joined{size.width, 0, {}};
-    int bands = 0;
-    player.finalResult([&](const PictureBand& band) {
-        ++bands;
-        EXPECT_EQ(band.firstRow, joined.height);
-        EXPECT_EQ(band.pictureHeight, size.height);
-        EXPECT_EQ(band.rows.width, size.width);
-        EXPECT_EQ(band.rows.rgba.size(), std::size_t(band.rows.width * band.rows.height * 4));
-        joined.height += band.rows.height;
-        joined.rgba.insert(joined.rgba.end(), band.rows.rgba.begin(), band.rows.rgba.end());
-    });
-    EXPECT_GT(bands, 1);
-    EXPECT_TRUE(matches(joined, last, 0));
+    // Once as the last result was drawn, and once drawn only as it is taken, a stripe at a time.
+    for (const bool shown : {true, false}) {
+        const auto player = tone();
+        if (shown) static_cast<void>(player->result());
+        Picture joined{size.width, 0, {}};
+        int bands = 0;
+        player->finalResult([&](const PictureBand& band) {
+            ++bands;
+            EXPECT_EQ(band.firstRow, joined.height);
+            EXPECT_EQ(band.pictureHeight, size.height);
+            EXPECT_EQ(band.rows.width, size.width);
+            EXPECT_EQ(band.rows.rgba.size(), std::size_t(band.rows.width * band.rows.height * 4));
+            joined.height += band.rows.height;
+            joined.rgba.insert(joined.rgba.end(), band.rows.rgba.begin(), band.rows.rgba.end());
+        });
+        EXPECT_GT(bands, 1);
+        EXPECT_TRUE(matches(joined, last, 0)) << shown;
+    }
 }
 
 TEST(Player, AMovedFromPlayerWorksAgainOnceGivenANewOne) {

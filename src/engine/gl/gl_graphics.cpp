@@ -134,14 +134,20 @@ public:
         if (size.empty()) return;
         const TexturePtr bytes = makeRenderTexture(size);
         copy(texture, bytes);
-        resources_->maker.realise(*resources_->ledger.current(bytes)).bindAsFramebuffer(GL_READ_FRAMEBUFFER);
-        glFlush();  // The device draws while the memory is being made ready.
-        for (int first = 0; first < size.height; first += bandRows) {
-            const int rows = std::min(bandRows, size.height - first);
-            Picture band{size.width, rows, std::vector<std::uint8_t>(std::size_t(size.width) * std::size_t(rows) * 4)};
-            glReadPixels(0, first, size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.rgba.data());
-            take(std::move(band));
-        }
+        // Taken in bands, a picture that is still to be drawn is drawn in about this many stripes, so that the first
+        // bands are handed on while the rest is drawn. More would wake the device's threads too often.
+        constexpr int stripes = 16;
+        const int stripeRows = bandRows * ((size.height + stripes * bandRows - 1) / (stripes * bandRows));
+        const auto read = [&](int firstRow, int stripeRowCount) {
+            for (int first = firstRow; first < firstRow + stripeRowCount; first += bandRows) {
+                const int rows = std::min(bandRows, firstRow + stripeRowCount - first);
+                Picture band{size.width, rows,
+                             std::vector<std::uint8_t>(std::size_t(size.width) * std::size_t(rows) * 4)};
+                glReadPixels(0, first, size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.rgba.data());
+                take(std::move(band));
+            }
+        };
+        resources_->maker.realise(*resources_->ledger.current(bytes), stripeRows, read);
         resources_->ledger.share(bytes, nullptr);
     }
 

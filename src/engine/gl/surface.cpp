@@ -43,29 +43,53 @@ SurfaceMaker::SurfaceMaker() {
 }
 
 Storage& SurfaceMaker::realise(Surface& surface) {
-    if (surface.storage) return *surface.storage;
+    return realise(surface, surface.size.height, {});
+}
+
+Storage& SurfaceMaker::realise(Surface& surface, int stripeRows, const std::function<void(int, int)>& drawn) {
+    const auto [width, height] = surface.size;
+    if (surface.storage) {
+        if (drawn) {
+            surface.storage->bindAsFramebuffer(GL_READ_FRAMEBUFFER);
+            drawn(0, height);
+        }
+        return *surface.storage;
+    }
 
     for (const NotedDraw& draw : surface.recipe.draws) {
         for (const SampledSurface& sampled : draw.samplers) realise(*sampled.surface);
     }
-    if (const auto [source, program] = drawnOver(surface); source) {
-        source->storage->bindAsFramebuffer(GL_DRAW_FRAMEBUFFER);
-        glViewport(0, 0, surface.size.width, surface.size.height);
-        run(surface.recipe.draws.front(), *program);
-        surface.storage = std::move(source->storage);
-        surface.recipe = {};
-        return *surface.storage;
-    }
-
-    TexturePool::Loan storage = startingPoint(surface);
-    if (!surface.recipe.draws.empty()) {
+    // A program that draws over its main texture does not sample it, so its storage may change hands first.
+    const auto [source, drawingOver] = drawnOver(surface);
+    TexturePool::Loan storage = source ? std::move(source->storage) : startingPoint(surface);
+    const std::vector<NotedDraw>& draws = surface.recipe.draws;
+    if (!draws.empty()) {
         storage->bindAsFramebuffer(GL_DRAW_FRAMEBUFFER);
-        glViewport(0, 0, surface.size.width, surface.size.height);
-        for (const NotedDraw& draw : surface.recipe.draws) run(draw, *draw.program);
+        glViewport(0, 0, width, height);
     }
+    const bool striped = drawn && stripeRows < height && !draws.empty();
+    if (striped) glEnable(GL_SCISSOR_TEST);
+    // Each stripe is handed on once the next one is on its way, so that the device draws while the rows are taken.
+    int waiting = 0;
+    for (int first = 0; first < height; first += stripeRows) {
+        if (striped) glScissor(0, first, width, std::min(stripeRows, height - first));
+        for (const NotedDraw& draw : draws) run(draw, drawingOver ? *drawingOver : *draw.program);
+        if (!striped || !drawn || first == 0) continue;
+        glFlush();
+        storage->bindAsFramebuffer(GL_READ_FRAMEBUFFER);
+        drawn(waiting, first - waiting);
+        storage->bindAsFramebuffer(GL_DRAW_FRAMEBUFFER);
+        waiting = first;
+    }
+    if (striped) glDisable(GL_SCISSOR_TEST);
 
     surface.storage = std::move(storage);
     surface.recipe = {};  // Lets go of the surfaces that it was made from.
+    if (drawn) {
+        glFlush();
+        surface.storage->bindAsFramebuffer(GL_READ_FRAMEBUFFER);
+        drawn(waiting, height - waiting);
+    }
     return *surface.storage;
 }
 

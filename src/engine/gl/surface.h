@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -66,6 +67,9 @@ public:
 
     /// Gives the surface its storage, after those of all the surfaces that it is made from.
     Storage& realise(Surface& surface);
+    /// The same, drawing the surface's own draws a stripe of rows at a time from the top, and calling `drawn` with the
+    /// first row and the count of each stripe, in order, with the storage bound for reading.
+    Storage& realise(Surface& surface, int stripeRows, const std::function<void(int firstRow, int rows)>& drawn);
 
     [[nodiscard]] TexturePool& pool() { return pool_; }
     [[nodiscard]] const TexturePool& pool() const { return pool_; }
