@@ -104,17 +104,24 @@ void Program::listUniforms(std::string_view name) {
 }
 
 const Program* Program::drawingOverMain() const {
-    if (!drawingOverMain_) {
-        auto over = std::make_unique<Program>(name_, text_, settings_, true);
-        std::vector<std::string> samplers = samplers_;
-        std::erase(samplers, std::string(mainTexture));
-        const auto sameUniform = [](const Uniform& a, const Uniform& b) {
-            return a.name == b.name && a.floatCount == b.floatCount;
-        };
-        const bool alike = over->samplers_ == samplers && std::ranges::equal(over->uniforms_, uniforms_, sameUniform);
-        drawingOverMain_ = alike ? std::move(over) : nullptr;
-    }
+    if (!drawingOverMain_) drawingOverMain_ = makeDrawingOverMain();
     return drawingOverMain_->get();
+}
+
+std::unique_ptr<Program> Program::makeDrawingOverMain() const {
+    std::unique_ptr<Program> over;
+    try {
+        over = std::make_unique<Program>(name_, text_, settings_, true);
+    } catch (const Error&) {
+        return nullptr;  // A driver that offers framebuffer fetch but cannot compile it still draws beside.
+    }
+    std::vector<std::string> samplers = samplers_;
+    std::erase(samplers, std::string(mainTexture));
+    const auto sameUniform = [](const Uniform& a, const Uniform& b) {
+        return a.name == b.name && a.floatCount == b.floatCount;
+    };
+    const bool alike = over->samplers_ == samplers && std::ranges::equal(over->uniforms_, uniforms_, sameUniform);
+    return alike ? std::move(over) : nullptr;
 }
 
 void Program::use(std::span<const float> values) const {

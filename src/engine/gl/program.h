@@ -40,6 +40,7 @@ public:
 
 private:
     void listUniforms(std::string_view name);
+    [[nodiscard]] std::unique_ptr<Program> makeDrawingOverMain() const;
 
     std::string_view name_;
     const ShaderText& text_;
