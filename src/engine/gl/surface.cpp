@@ -135,7 +135,7 @@ void SurfaceMaker::run(const NotedDraw& draw, const Program& program) {
     const std::vector<std::string>& noted = draw.program->samplers();
     for (std::size_t unit = 0, index = 0; unit < program.samplers().size(); ++unit, ++index) {
         // A program that draws over its main texture reads all the others, in their order.
-        if (program.samplers()[unit] != noted[index]) ++index;
+        if (&program != draw.program && program.samplers()[unit] != noted[index]) ++index;
         const SampledSurface& sampled = draw.samplers[index];
         glActiveTexture(GL_TEXTURE0 + GLenum(unit));
         sampled.surface->storage->bindAsTexture();
