@@ -62,8 +62,9 @@ public:
     /// Once it has returned, the player is as one that was moved from.
     [[nodiscard]] Picture finalResult();
     /// The same again, handed to `take` a band of rows at a time from the top, so that a caller that writes each band
-    /// as it comes never holds the whole picture. Should `take` throw, the rest is not read and its error passes on;
-    /// either way, the player is then as one that was moved from.
+    /// as it comes never holds the whole picture. A frame that is still to be drawn is drawn a stripe at a time, so
+    /// that the first bands come while the rest is drawn. Should `take` throw, the rest is not read and its error
+    /// passes on; either way, the player is then as one that was moved from.
     void finalResult(const std::function<void(PictureBand band)>& take);
 
     /// Why packages could do nothing in the last frame, such as for want of a face. Each is one line for a user.
