@@ -68,13 +68,14 @@ Storage& SurfaceMaker::realise(Surface& surface, int stripeRows, const std::func
         glViewport(0, 0, width, height);
     }
     const bool striped = drawn && stripeRows < height && !draws.empty();
+    const int step = striped ? stripeRows : height;
     if (striped) glEnable(GL_SCISSOR_TEST);
     // Each stripe is handed on once the next one is on its way, so that the device draws while the rows are taken.
     int waiting = 0;
-    for (int first = 0; first < height; first += stripeRows) {
-        if (striped) glScissor(0, first, width, std::min(stripeRows, height - first));
+    for (int first = 0; first < height; first += step) {
+        if (striped) glScissor(0, first, width, std::min(step, height - first));
         for (const NotedDraw& draw : draws) run(draw, drawingOver ? *drawingOver : *draw.program);
-        if (!striped || !drawn || first == 0) continue;
+        if (first == 0) continue;
         glFlush();
         storage->bindAsFramebuffer(GL_READ_FRAMEBUFFER);
         drawn(waiting, first - waiting);
