@@ -238,6 +238,32 @@ TEST(Rendering, ALastFrameDrawsPassesThatReadTheirOwnPixelOverWhatTheyRead) {
     }
 }
 
+TEST(Rendering, ALastFrameTakenInBandsIsDrawnAStripeAtATimeToTheSamePicture) {
+    // Large enough to come in several bands, with draws on top of one another that blend.
+    const Picture input = colourfulPicture({300, 500});
+    const Package package = packageOf([](SceneBuilder& scene) {
+        scene.pass("add", addShader, {{"amount", 5.0}});
+        scene.pass("half", fillShader, {{"colour", glm::vec4(3, 3, 3, 0)}},
+                   {.source = scene.output(), .blend = Blend::Add, .mesh = leftHalf()});
+        SceneEntity& corner = scene.pass("corner", fillShader, {{"colour", glm::vec4(200, 40, 90, 128)}},
+                                         {.source = scene.output(), .blend = Blend::Mix});
+        corner.transform = {.position = {0.3F, -0.2F, 0}, .scale = {0.5F, 0.4F, 1}};
+    });
+    Rig shown(package, input);
+    const Picture last = shown.picture();
+    Rig kept(package, input);
+    kept.player.settle();
+    Picture joined{input.width, 0, {}};
+    int bands = 0;
+    kept.player.finalResult([&](const PictureBand& band) {
+        ++bands;
+        joined.height += band.rows.height;
+        joined.rgba.insert(joined.rgba.end(), band.rows.rgba.begin(), band.rows.rgba.end());
+    });
+    EXPECT_GT(bands, 2);
+    EXPECT_TRUE(matches(joined, last, 0));
+}
+
 TEST(Rendering, AShaderThatSaysItReadsItsOwnPixelMustBeAbleTo) {
     static constexpr Shader noStrength{"unknown.glsl", "#pragma own_pixel unless(spread)\nvoid main() {}"};
     static constexpr Shader ownVertex{"vertex.glsl", R"(#pragma own_pixel
