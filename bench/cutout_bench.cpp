@@ -1,8 +1,12 @@
 // Prints how closely the auto cut-outs follow a known outline: an object's silhouette filled with one part of the
-// sample portrait over another, cut out with a rough stroke along it. The overlap is intersection over union.
+// sample portrait over another, cut out with a rough stroke along it. The overlap is intersection over union. Given a
+// folder, it also writes each composite there beside what each package kept of it, the true outline drawn in red.
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
+#include "cli/picture_file.h"
 #include "trials/composites.h"
 #include "zelvo/player.h"
 
@@ -30,16 +34,48 @@ Picture cutOut(const char* package, const Picture& picture, const std::vector<gl
     return player.result();
 }
 
+/// The composite washed green where the cut left it out, with the true outline in red.
+Picture keptOf(const CompositeScene& scene, const Picture& cut) {
+    Picture kept = scene.picture;
+    const auto object = [&](int x, int y) {
+        return scene.object[static_cast<std::size_t>(std::clamp(y, 0, kept.height - 1) * kept.width +
+                                                     std::clamp(x, 0, kept.width - 1))];
+    };
+    for (int y = 0; y < kept.height; ++y) {
+        for (int x = 0; x < kept.width; ++x) {
+            std::uint8_t* pixel = &kept.rgba[4 * static_cast<std::size_t>(y * kept.width + x)];
+            const bool outline = object(x, y) != object(x + 1, y) || object(x, y) != object(x, y + 1);
+            const float alpha =
+                static_cast<float>(cut.rgba[4 * static_cast<std::size_t>(y * kept.width + x) + 3]) / 255;
+            for (int c = 0; c < 3; ++c) {
+                const float green = c == 1 ? 160 : 0;
+                pixel[c] = outline ? (c == 0 ? 255 : 0)
+                                   : static_cast<std::uint8_t>(green + (pixel[c] - green) * (0.35F + 0.65F * alpha));
+            }
+            pixel[3] = 255;
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 }  // namespace zelvo::test
 
-int main() try {
+int main(int argc, char** argv) try {
     using namespace zelvo::test;
+    const std::string folder = argc > 1 ? argv[1] : "";
+    int number = 0;
     for (const Composite& composite : composites()) {
         const CompositeScene scene = sceneOf(composite);
         std::printf("%-45s%s", composite.name, composite.heldOut ? " (held out)" : "           ");
+        const std::string stem = folder + "/" + std::to_string(++number);
+        if (!folder.empty()) zelvo::cli::writePicture(stem + ".png", {.picture = scene.picture});
         for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-            std::printf("  %s %.3f", package, overlap(cutOut(package, scene.picture, composite.stroke), scene.object));
+            const zelvo::Picture cut = cutOut(package, scene.picture, composite.stroke);
+            std::printf("  %s %.3f", package, overlap(cut, scene.object));
+            if (!folder.empty()) {
+                zelvo::cli::writePicture(stem + "-" + package + ".png", {.picture = keptOf(scene, cut)});
+            }
         }
         std::printf("\n");
     }
