@@ -92,6 +92,39 @@ TEST(AutoCutout, AStrokeKeepsTheObjectWithoutTheThingOfItsColoursBesideIt) {
     }
 }
 
+/// A furry face that fills most of the frame, with two eyes of a colour found nowhere else, before a pale wall whose
+/// tones the fur shares in part.
+Picture furryFace() {
+    Random random(5);
+    return makePicture(size, [&](int x, int y) {
+        const bool eye = std::hypot(x - 150, y - 120) < 14 || std::hypot(x - 250, y - 120) < 14;
+        const bool face = x < 330 && std::hypot(x - 200, y - 160) < 190;
+        const double stripe = 0.5 + 0.5 * std::sin(x / 5.0 + 3 * random.uniform());
+        const glm::ivec3 fur = glm::ivec3(glm::mix(glm::dvec3(200, 170, 140), glm::dvec3(110, 80, 55), stripe));
+        const glm::ivec3 colour = eye ? glm::ivec3(120, 160, 40) : face ? fur : glm::ivec3(215, 190, 175);
+        return Pixel(colour + int(20 * random.uniform()), 255);
+    });
+}
+
+TEST(AutoCutout, AStrokeAcrossAFaceKeepsMoreThanItsEyes) {
+    const std::vector<glm::vec2> stroke{{0.37, 0.4}, {0.5, 0.55}, {0.63, 0.4}};
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, furryFace());
+        const Picture cut = paint(rig.set("brush_size", 16), stroke).picture();
+        int stroked = 0;
+        int kept = 0;
+        for (std::size_t i = 0; i + 1 < stroke.size(); ++i) {
+            for (float along = 0; along < 1; along += 0.02F) {
+                const glm::ivec2 at(glm::mix(stroke[i], stroke[i + 1], along) * size.vec());
+                ++stroked;
+                kept += int(pixelAt(cut, at.x, at.y).a > 127);
+            }
+        }
+        EXPECT_GT(kept, 0.9 * stroked) << package;
+        EXPECT_EQ(pixelAt(cut, 380, 150).a, 0) << package;
+    }
+}
+
 TEST(AutoCutout, SendsAgainWhileNoAnswerComesAndCanBeUndoneMeanwhile) {
     Rig rig("zv_brush_cutout_auto", discs());
     const Picture before = rig.play(R"({"analysis": false})").picture();

@@ -30,6 +30,13 @@ constexpr double largestHoleShare = 0.02;
 constexpr double reachShare = 0.5;
 /// Of the object: more than this beyond that reach is another thing, of alike colours, that touches it.
 constexpr double largestStrayShare = 0.01;
+/// Of the stroke: a cut that keeps less has mistaken the most striking part of the object for all of it.
+constexpr double leastKeptShare = 0.6;
+/// Of the stroke's area: what a cut with the stroke held must add to the first cut to be taken for the object.
+constexpr double leastGrowth = 1;
+/// Of the picture's sides: a cut with the stroke held is made on a smaller picture, which is quicker and less misled by
+/// fine texture such as fur.
+constexpr double heldCutScale = 0.6;
 
 cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     cv::Mat result;
@@ -89,13 +96,16 @@ struct ColourModels {
     cv::Mat foreground;
 };
 
-/// Nothing is held for certain, not even the stroke; only what lies outside `reach` is held for backdrop.
-cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& reach, ColourModels& models) {
+/// Only what lies outside `reach` is held for backdrop, and only what is `held`, if anything, for object: not even the
+/// stroke is certain, since a rough one runs over the object's edge.
+cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& reach, ColourModels& models,
+                      const cv::Mat1b& held = {}) {
     const int guessed = cv::countNonZero(guess);
     if (guessed < leastSamples || static_cast<int>(guess.total()) - guessed < leastSamples) return guess;
     cv::Mat1b labels(guess.size(), cv::GC_BGD);
     labels.setTo(cv::GC_PR_BGD, reach);
     labels.setTo(cv::GC_PR_FGD, guess);
+    if (!held.empty()) labels.setTo(cv::GC_FGD, held);
     // Models already fitted spare a second cut a fresh fit and a round.
     const bool fresh = models.background.empty();
     // A fresh start draws on the thread's random numbers, and the same stroke must give the same cut.
@@ -103,7 +113,19 @@ cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv
     cv::grabCut(picture, labels, {}, models.background, models.foreground, fresh ? cutIterations : 1,
                 fresh ? cv::GC_INIT_WITH_MASK : cv::GC_EVAL);
     cv::theRNG() = callers;
-    return labels == cv::GC_PR_FGD;
+    return (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
+}
+
+/// With the stroke, less its rim, held as object.
+cv::Mat1b cutHoldingStroke(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& stroke) {
+    const cv::Size size(std::max(cvRound(heldCutScale * picture.cols), 1),
+                        std::max(cvRound(heldCutScale * picture.rows), 1));
+    cv::Mat1b held;
+    cv::erode(stroke, held, {});
+    ColourModels models;
+    const cv::Mat1b cut = cutByColour(resized(picture, size), resized(guess | stroke, size) > 127, cv::Mat1b(size, 255),
+                                      models, resized(held, size) > 127);
+    return resized(cut, picture.size()) > 127;
 }
 
 cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
@@ -123,6 +145,14 @@ cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
     const cv::Mat1b surroundings = surroundingsOf(guess);
     if (cv::countNonZero(object & ~surroundings) > largestStrayShare * cv::countNonZero(object)) {
         object = partsTouching(cutByColour(picture, guess, surroundings, models), stroke);
+    }
+    // Where the colours of the object's middle recur around it, the cut can shrink onto what is most unlike them, the
+    // eyes of a furry face, and leave out most of what was stroked. Then it is made again with the stroke held; unless
+    // that adds little but the stroke to the first cut, which then stands.
+    const int stroked = cv::countNonZero(stroke);
+    if (cv::countNonZero(object & stroke) < leastKeptShare * stroked) {
+        const cv::Mat1b again = partsTouching(cutHoldingStroke(picture, guess, stroke), stroke);
+        if (cv::countNonZero(again & ~(object | stroke)) > leastGrowth * stroked) object = again;
     }
     if (!isMuchOf(object, stroke) || cv::countNonZero(~object) == 0) return stroke;
     return object | smallPartsOf(~object, largestHoleShare * cv::countNonZero(object));
