@@ -125,6 +125,16 @@ TEST(AutoCutout, AStrokeAcrossAFaceKeepsMoreThanItsEyes) {
     }
 }
 
+TEST(AutoCutout, AStrokeThatRunsOntoTheWallLeavesTheWallOut) {
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, furryFace());
+        const Picture cut = paint(rig.set("brush_size", 16), {{0.97, 0.55}, {0.63, 0.4}, {0.37, 0.4}}).picture();
+        for (const glm::ivec2 wall : {glm::ivec2(380, 150), glm::ivec2(370, 190), glm::ivec2(388, 165)}) {
+            EXPECT_EQ(pixelAt(cut, wall.x, wall.y).a, 0) << package << " at " << wall.x << ", " << wall.y;
+        }
+    }
+}
+
 TEST(AutoCutout, SendsAgainWhileNoAnswerComesAndCanBeUndoneMeanwhile) {
     Rig rig("zv_brush_cutout_auto", discs());
     const Picture before = rig.play(R"({"analysis": false})").picture();

@@ -2,6 +2,7 @@
 // places its edge anew on a larger one. Each mask is answered by itself, since the canvas is what adds them up.
 
 #include <cmath>
+#include <deque>
 #include <utility>
 
 #include <opencv2/imgproc.hpp>
@@ -32,6 +33,8 @@ constexpr double reachShare = 0.5;
 constexpr double largestStrayShare = 0.01;
 /// Of the stroke: a cut that keeps less has mistaken the most striking part of the object for all of it.
 constexpr double leastKeptShare = 0.6;
+/// Of the stroke's length: how near its ends count as them.
+constexpr double endShare = 0.15;
 /// Of the stroke's area: what a cut with the stroke held must add to the first cut to be taken for the object.
 constexpr double leastGrowth = 1;
 /// Of the picture's sides: a cut with the stroke held is made on a smaller picture, which is quicker and less misled by
@@ -58,9 +61,15 @@ bool isMuchOf(const cv::Mat1b& part, const cv::Mat1b& whole) {
     return cv::countNonZero(part & whole) > leastShare * cv::countNonZero(whole);
 }
 
+struct FirstGuess {
+    cv::Mat1b object;
+    /// The stroke, less where it ran over the backdrop.
+    cv::Mat1b seeds;
+};
+
 /// A first guess by edges alone, since the stroke has seldom met all of the object's colours: a watershed (Meyer,
 /// "Color Image Segmentation", 1992) between the stroke and the frame. The bottom is left open, as people stand on it.
-cv::Mat1b guessFromEdges(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
+FirstGuess guessFromEdges(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
     const auto side = [&](cv::Rect line) {
         cv::Mat1b mask = cv::Mat1b::zeros(stroke.size());
         mask(line).setTo(255);
@@ -87,7 +96,7 @@ cv::Mat1b guessFromEdges(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
     cv::copyMakeBorder(picture, padded, 1, 1, 1, 1, cv::BORDER_REPLICATE);
     cv::copyMakeBorder(markers.clone(), markers, 1, 1, 1, 1, cv::BORDER_REPLICATE);
     cv::watershed(padded, markers);
-    return markers(cv::Rect({1, 1}, stroke.size())) == 2;
+    return {markers(cv::Rect({1, 1}, stroke.size())) == 2, seeds};
 }
 
 /// What a cut has learnt of the colours on either side, for another cut of the same picture to start from.
@@ -116,16 +125,50 @@ cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv
     return (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
 }
 
-/// With the stroke, less its rim, held as object.
-cv::Mat1b cutHoldingStroke(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& stroke) {
+/// With `held`, less its rim, held as object.
+cv::Mat1b cutHolding(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& held) {
     const cv::Size size(std::max(cvRound(heldCutScale * picture.cols), 1),
                         std::max(cvRound(heldCutScale * picture.rows), 1));
-    cv::Mat1b held;
-    cv::erode(stroke, held, {});
+    cv::Mat1b core;
+    cv::erode(held, core, {});
     ColourModels models;
-    const cv::Mat1b cut = cutByColour(resized(picture, size), resized(guess | stroke, size) > 127, cv::Mat1b(size, 255),
-                                      models, resized(held, size) > 127);
+    const cv::Mat1b cut = cutByColour(resized(picture, size), resized(guess, size) > 127, cv::Mat1b(size, 255), models,
+                                      resized(core, size) > 127);
     return resized(cut, picture.size()) > 127;
+}
+
+/// Steps from `from` to each pixel of `mask` along paths within it, and the farthest pixel; -1 off the paths.
+std::pair<cv::Mat1i, cv::Point> stepsWithin(const cv::Mat1b& mask, cv::Point from) {
+    cv::Mat1i steps(mask.size(), -1);
+    std::deque<cv::Point> queue{from};
+    steps(from) = 0;
+    cv::Point last = from;
+    while (!queue.empty()) {
+        last = queue.front();
+        queue.pop_front();
+        for (const cv::Point step : {cv::Point(1, 0), cv::Point(-1, 0), cv::Point(0, 1), cv::Point(0, -1)}) {
+            const cv::Point next = last + step;
+            if (next.inside({0, 0, mask.cols, mask.rows}) && mask(next) != 0 && steps(next) < 0) {
+                steps(next) = steps(last) + 1;
+                queue.push_back(next);
+            }
+        }
+    }
+    return {steps, last};
+}
+
+/// Whether a cut holds some of the stroke near both of its ends, as found along it.
+bool holdsBothEnds(const cv::Mat1b& cut, const cv::Mat1b& stroke) {
+    cv::Point any;
+    cv::minMaxLoc(stroke, nullptr, nullptr, nullptr, &any);
+    const cv::Point first = stepsWithin(stroke, any).second;
+    const auto [fromFirst, last] = stepsWithin(stroke, first);
+    const cv::Mat1i fromLast = stepsWithin(stroke, last).first;
+    const int near = cvCeil(endShare * fromFirst(last));
+    const auto holdsNear = [&](const cv::Mat1i& steps) {
+        return cv::countNonZero(cut & (steps >= 0) & (steps <= near)) > 0;
+    };
+    return holdsNear(fromFirst) && holdsNear(fromLast);
 }
 
 cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
@@ -137,7 +180,7 @@ cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
 
 /// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
 cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
-    const cv::Mat1b guess = guessFromEdges(picture, stroke);
+    const auto [guess, seeds] = guessFromEdges(picture, stroke);
     ColourModels models;
     cv::Mat1b object = partsTouching(cutByColour(picture, guess, cv::Mat1b(guess.size(), 255), models), stroke);
     // Two people side by side, or a thing before others like it, run into one where their colours meet. Then the cut
@@ -147,12 +190,13 @@ cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
         object = partsTouching(cutByColour(picture, guess, surroundings, models), stroke);
     }
     // Where the colours of the object's middle recur around it, the cut can shrink onto what is most unlike them, the
-    // eyes of a furry face, and leave out most of what was stroked. Then it is made again with the stroke held; unless
-    // that adds little but the stroke to the first cut, which then stands.
-    const int stroked = cv::countNonZero(stroke);
-    if (cv::countNonZero(object & stroke) < leastKeptShare * stroked) {
-        const cv::Mat1b again = partsTouching(cutHoldingStroke(picture, guess, stroke), stroke);
-        if (cv::countNonZero(again & ~(object | stroke)) > leastGrowth * stroked) object = again;
+    // eyes of a furry face: it keeps where the stroke began and ended, but most of the way between is left out. Then
+    // it is made again with the stroke held, less where it ran over the backdrop; unless that adds little but the
+    // stroke to the first cut, which then stands. A stroke whose end ran over the backdrop is rightly cut short.
+    const int seeded = cv::countNonZero(seeds);
+    if (cv::countNonZero(object & seeds) < leastKeptShare * seeded && holdsBothEnds(object, stroke)) {
+        const cv::Mat1b again = partsTouching(cutHolding(picture, guess | seeds, seeds), stroke);
+        if (cv::countNonZero(again & ~(object | stroke)) > leastGrowth * seeded) object = again;
     }
     if (!isMuchOf(object, stroke) || cv::countNonZero(~object) == 0) return stroke;
     return object | smallPartsOf(~object, largestHoleShare * cv::countNonZero(object));
