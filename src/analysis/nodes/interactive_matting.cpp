@@ -32,7 +32,7 @@ constexpr double reachShare = 0.5;
 /// Of the object: more than this beyond that reach is another thing, of alike colours, that touches it.
 constexpr double largestStrayShare = 0.01;
 /// Of the stroke: a cut that keeps less has mistaken the most striking part of the object for all of it.
-constexpr double leastKeptShare = 0.6;
+constexpr double leastKeptShare = 0.75;
 /// Of the stroke's length: how near its ends count as them.
 constexpr double endShare = 0.15;
 /// Of the stroke's area: what a cut with the stroke held must add to the first cut to be taken for the object.
