@@ -31,11 +31,13 @@ constexpr double largestHoleShare = 0.02;
 constexpr double reachShare = 0.5;
 /// Of the object: more than this beyond that reach is another thing, of alike colours, that touches it.
 constexpr double largestStrayShare = 0.01;
-/// Of the stroke: a cut that keeps less has mistaken the most striking part of the object for all of it.
+/// Of the stroke where it lies on the object: a cut that keeps less has mistaken the most striking part of the object
+/// for all of it.
 constexpr double leastKeptShare = 0.75;
 /// Of the stroke's length: how near its ends count as them.
 constexpr double endShare = 0.15;
-/// Of the stroke's area: what a cut with the stroke held must add to the first cut to be taken for the object.
+/// Of the area of the stroke where it lies on the object: what a cut with it held must add to the first cut to be
+/// taken for the object.
 constexpr double leastGrowth = 1;
 /// Of the picture's sides: a cut with the stroke held is made on a smaller picture, which is quicker and less misled by
 /// fine texture such as fur.
