@@ -165,7 +165,10 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
                                  cv::Vec3d weights) {
     /// In the largest spreads tried: wide enough that a dip and curved shading do not stand in for each other.
     constexpr double fitReach = 3.5;
+    /// Of the skin within `bareReach` spreads, which is what the dip stands out from. Further out, a brow, the hair or
+    /// the lips may take much of the fit's reach beside a spot that is plainly on skin.
     constexpr double minBareShare = 0.6;
+    constexpr double bareReach = 2.5;
     /// Curved shading is taken only where it explains much more than flat shading: else the two fitted together make
     /// up a dip that is deeper than the spot.
     constexpr double curvedGain = 0.8;
@@ -184,6 +187,7 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
     std::array<cv::Matx<double, terms, 3>, spreadSteps.size()> moments;
     normal.fill(cv::Matx<double, terms, terms>::zeros());
     moments.fill(cv::Matx<double, terms, 3>::zeros());
+    const double nearby = bareReach * spread;
     double count = 0, squares = 0;
     for (int y = window.y; y < window.br().y; ++y) {
         for (int x = window.x; x < window.br().x; ++x) {
@@ -200,10 +204,10 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
             }
             const double mixed = weights.dot(cv::Vec3d(value));
             squares += mixed * mixed;
-            ++count;
+            if (distance2 <= nearby * nearby) ++count;
         }
     }
-    if (count < minBareShare * CV_PI * reach * reach) return std::nullopt;
+    if (count < minBareShare * CV_PI * nearby * nearby) return std::nullopt;
 
     // What the least squares leave of the mix, and the dip's depth if it is one of the terms used.
     const auto leftOver = [&](std::span<const int> used, std::size_t step, cv::Vec3f& depth,
