@@ -135,6 +135,28 @@ TEST(AutoCutout, AStrokeThatRunsOntoTheWallLeavesTheWallOut) {
     }
 }
 
+TEST(AutoCutout, AStrokeDownThroughOneEyeKeepsMostOfTheFace) {
+    // Both cuts once shrank onto the eye alone, which holds neither end of such a stroke.
+    const auto onFace = [](int x, int y) { return x < 330 && std::hypot(x - 200, y - 160) < 190; };
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        for (const std::vector<glm::vec2>& stroke :
+             {std::vector<glm::vec2>{{0.3, 0.1}, {0.375, 0.4}, {0.35, 0.9}}, {{0.5, 0.1}, {0.625, 0.4}, {0.5, 0.8}}}) {
+            Rig rig(package, furryFace());
+            const Picture cut = paint(rig.set("brush_size", 16), stroke).picture();
+            int face = 0;
+            int kept = 0;
+            for (int y = 0; y < size.height; ++y) {
+                for (int x = 0; x < size.width; ++x) {
+                    face += int(onFace(x, y));
+                    kept += int(onFace(x, y) && pixelAt(cut, x, y).a > 127);
+                }
+            }
+            EXPECT_GT(kept, face / 2) << package << " from " << stroke[0].x;
+            EXPECT_EQ(pixelAt(cut, 380, 150).a, 0) << package << " from " << stroke[0].x;
+        }
+    }
+}
+
 TEST(AutoCutout, SendsAgainWhileNoAnswerComesAndCanBeUndoneMeanwhile) {
     Rig rig("zv_brush_cutout_auto", discs());
     const Picture before = rig.play(R"({"analysis": false})").picture();

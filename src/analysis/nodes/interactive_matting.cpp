@@ -34,6 +34,9 @@ constexpr double largestStrayShare = 0.01;
 /// Of the stroke where it lies on the object: a cut that keeps less has mistaken the most striking part of the object
 /// for all of it.
 constexpr double leastKeptShare = 0.75;
+/// Of the same: a cut that keeps less has shrunk onto a small part of the object, such as an eye, wherever along the
+/// stroke that lies.
+constexpr double leastShrunkShare = 0.25;
 /// Of the stroke's length: how near its ends count as them.
 constexpr double endShare = 0.15;
 /// Of the area of the stroke where it lies on the object: what a cut with it held must add to the first cut to be
@@ -192,11 +195,13 @@ cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
         object = partsTouching(cutByColour(picture, guess, surroundings, models), stroke);
     }
     // Where the colours of the object's middle recur around it, the cut can shrink onto what is most unlike them, the
-    // eyes of a furry face: it keeps where the stroke began and ended, but most of the way between is left out. Then
-    // it is made again with the stroke held, less where it ran over the backdrop; unless that adds little but the
-    // stroke to the first cut, which then stands. A stroke whose end ran over the backdrop is rightly cut short.
+    // eyes of a furry face: it keeps where the stroke began and ended, but most of the way between is left out, or it
+    // keeps little but one eye. Then it is made again with the stroke held, less where it ran over the backdrop;
+    // unless that adds little but the stroke to the first cut, which then stands. A stroke whose end ran over the
+    // backdrop is rightly cut short, and keeps more of what was stroked than the eye alone.
     const int seeded = cv::countNonZero(seeds);
-    if (cv::countNonZero(object & seeds) < leastKeptShare * seeded && holdsBothEnds(object, stroke)) {
+    const int kept = cv::countNonZero(object & seeds);
+    if ((kept < leastKeptShare * seeded && holdsBothEnds(object, stroke)) || kept < leastShrunkShare * seeded) {
         const cv::Mat1b again = partsTouching(cutHolding(picture, guess | seeds, seeds), stroke);
         if (cv::countNonZero(again & ~(object | stroke)) > leastGrowth * seeded) object = again;
     }
