@@ -92,13 +92,17 @@ TEST(AutoCutout, AStrokeKeepsTheObjectWithoutTheThingOfItsColoursBesideIt) {
     }
 }
 
+bool onFurryFace(int x, int y) {
+    return x < 330 && std::hypot(x - 200, y - 160) < 190;
+}
+
 /// A furry face that fills most of the frame, with two eyes of a colour found nowhere else, before a pale wall whose
 /// tones the fur shares in part.
 Picture furryFace() {
     Random random(5);
     return makePicture(size, [&](int x, int y) {
         const bool eye = std::hypot(x - 150, y - 120) < 14 || std::hypot(x - 250, y - 120) < 14;
-        const bool face = x < 330 && std::hypot(x - 200, y - 160) < 190;
+        const bool face = onFurryFace(x, y);
         const double stripe = 0.5 + 0.5 * std::sin(x / 5.0 + 3 * random.uniform());
         const glm::ivec3 fur = glm::ivec3(glm::mix(glm::dvec3(200, 170, 140), glm::dvec3(110, 80, 55), stripe));
         const glm::ivec3 colour = eye ? glm::ivec3(120, 160, 40) : face ? fur : glm::ivec3(215, 190, 175);
@@ -137,7 +141,7 @@ TEST(AutoCutout, AStrokeThatRunsOntoTheWallLeavesTheWallOut) {
 
 TEST(AutoCutout, AStrokeDownThroughOneEyeKeepsMostOfTheFace) {
     // Both cuts once shrank onto the eye alone, which holds neither end of such a stroke.
-    const auto onFace = [](int x, int y) { return x < 330 && std::hypot(x - 200, y - 160) < 190; };
+    const auto onFace = onFurryFace;
     for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
         for (const std::vector<glm::vec2>& stroke :
              {std::vector<glm::vec2>{{0.3, 0.1}, {0.375, 0.4}, {0.35, 0.9}}, {{0.5, 0.1}, {0.625, 0.4}, {0.5, 0.8}}}) {
@@ -153,6 +157,40 @@ TEST(AutoCutout, AStrokeDownThroughOneEyeKeepsMostOfTheFace) {
             }
             EXPECT_GT(kept, face / 2) << package << " from " << stroke[0].x;
             EXPECT_EQ(pixelAt(cut, 380, 150).a, 0) << package << " from " << stroke[0].x;
+        }
+    }
+}
+
+/// The same face before a wall out of focus, which is plain.
+Picture furryFaceBeforeAPlainWall() {
+    const Picture face = furryFace();
+    return makePicture(size, [&](int x, int y) {
+        return onFurryFace(x, y) ? pixelAt(face, x, y) : Pixel(glm::ivec3(215, 190 - y / 20, 175 - y / 15), 255);
+    });
+}
+
+TEST(AutoCutout, AStrokeOverAFaceThatFillsTheFrameKeepsNearlyAllOfIt) {
+    // Most of what lies outside the first guess is fur, and once taught the backdrop the fur's colours: the quick cut
+    // kept a twentieth of the face for the first stroke, and the finer one three quarters for the second.
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        for (const std::vector<glm::vec2>& stroke :
+             {std::vector<glm::vec2>{{0.3, 0.3}, {0.45, 0.5}, {0.6, 0.6}, {0.75, 0.45}},
+              {{0.35, 0.1}, {0.4, 0.5}, {0.35, 0.9}}}) {
+            Rig rig(package, furryFaceBeforeAPlainWall());
+            const Picture cut = paint(rig.set("brush_size", 16), stroke).picture();
+            int face = 0;
+            int keptOfFace = 0;
+            int wallKept = 0;
+            for (int y = 0; y < size.height; ++y) {
+                for (int x = 0; x < size.width; ++x) {
+                    const bool kept = pixelAt(cut, x, y).a > 127;
+                    face += int(onFurryFace(x, y));
+                    keptOfFace += int(onFurryFace(x, y) && kept);
+                    wallKept += int(!onFurryFace(x, y) && kept);
+                }
+            }
+            EXPECT_GT(keptOfFace, 0.9 * face) << package << " from " << stroke[0].x;
+            EXPECT_LT(wallKept, 0.01 * (int(size.area()) - face)) << package << " from " << stroke[0].x;
         }
     }
 }

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include <opencv2/imgproc.hpp>
 
@@ -45,6 +47,25 @@ constexpr double leastGrowth = 1;
 /// Of the picture's sides: a cut with the stroke held is made on a smaller picture, which is quicker and less misled by
 /// fine texture such as fur.
 constexpr double heldCutScale = 0.6;
+/// Of the picture's longer side: how far in from the frame the backdrop is sampled where the object fills most of it.
+constexpr double frameBandShare = 0.03;
+/// Of 255, the spread of grey over a few pixels below which a part of the frame is plain: a wall or a sky, often out
+/// of focus. Fur, cloth and skin have more.
+constexpr double plainSpread = 3;
+constexpr int plainSide = 5;
+/// Of the plain frame: a cut whose backdrop was learnt from it and that still keeps more has not told the two apart.
+constexpr double largestPlainTaken = 0.1;
+/// Of the frame that such a cut keeps: it is the object running off the picture only where it has the colours of the
+/// stroke on the object, within `likeColours` in Lab. Else the cut has taken in other things on the frame, which
+/// the plain backdrop did not teach it to leave out.
+constexpr double largestUnlikeFrame = 0.25;
+constexpr float likeColours = 20;
+constexpr int strokeColours = 8;
+/// Of the picture: a cut that keeps more has found no backdrop.
+constexpr double largestShare = 0.9;
+/// Of the stroke: where less is taken to lie on the object, the test of what is calm may have taken the object for
+/// backdrop, as where fur is as calm as the wall behind it.
+constexpr double leastSeededShare = 0.5;
 
 cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     cv::Mat result;
@@ -176,6 +197,100 @@ bool holdsBothEnds(const cv::Mat1b& cut, const cv::Mat1b& stroke) {
     return holdsNear(fromFirst) && holdsNear(fromLast);
 }
 
+/// Colour models fitted to the given pixels alone, not to all of the picture as a cut of it would.
+ColourModels modelsOf(const cv::Mat3b& picture, const cv::Mat1b& background, const cv::Mat1b& foreground) {
+    std::vector<cv::Vec3b> pixels;
+    std::vector<std::uint8_t> labels;
+    for (int i = 0; i < static_cast<int>(picture.total()); ++i) {
+        if (background(i) == 0 && foreground(i) == 0) continue;
+        pixels.push_back(picture(i));
+        labels.push_back(background(i) != 0 ? cv::GC_BGD : cv::GC_FGD);
+    }
+    ColourModels models;
+    cv::Mat row = cv::Mat3b(pixels).reshape(3, 1);
+    cv::Mat rowLabels = cv::Mat1b(labels).reshape(1, 1);
+    const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
+    cv::grabCut(row, rowLabels, {}, models.background, models.foreground, 0, cv::GC_INIT_WITH_MASK);
+    cv::theRNG() = callers;
+    return models;
+}
+
+/// A band inside the top and the sides of the frame, as the bottom is where people stand.
+cv::Mat1b frameBandOf(cv::Size size, int band) {
+    cv::Mat1b inBand(size, 255);
+    inBand(cv::Rect(band, band, std::max(size.width - 2 * band, 0), std::max(size.height - band, 0))).setTo(0);
+    return inBand;
+}
+
+/// Where grey varies little over a few pixels.
+cv::Mat1b plainPartOf(const cv::Mat3b& picture) {
+    cv::Mat1b bytes;
+    cv::cvtColor(picture, bytes, cv::COLOR_RGB2GRAY);
+    cv::Mat1f grey;
+    bytes.convertTo(grey, CV_32F);
+    cv::Mat1f mean, meanOfSquares;
+    cv::blur(grey, mean, {plainSide, plainSide});
+    cv::blur(grey.mul(grey), meanOfSquares, {plainSide, plainSide});
+    return meanOfSquares - mean.mul(mean) < plainSpread * plainSpread;
+}
+
+/// The pixels of `where` whose colour lies far from all the main colours of `marked`.
+cv::Mat1b unlikeColoursOf(const cv::Mat3b& picture, const cv::Mat1b& marked, const cv::Mat1b& where) {
+    cv::Mat3f lab;
+    picture.convertTo(lab, CV_32F, 1.0 / 255);
+    cv::cvtColor(lab, lab, cv::COLOR_RGB2Lab);
+    cv::Mat1f samples;
+    for (int i = 0; i < static_cast<int>(lab.total()); ++i) {
+        if (marked(i) != 0) samples.push_back(cv::Mat1f(1, 3, &lab(i)[0]));
+    }
+    cv::Mat1b unlike = cv::Mat1b::zeros(picture.size());
+    if (samples.rows < strokeColours) return where.clone();
+    cv::Mat labels;
+    cv::Mat1f centres;
+    const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
+    cv::kmeans(samples, strokeColours, labels, {cv::TermCriteria::COUNT, 10, 0}, 1, cv::KMEANS_PP_CENTERS, centres);
+    cv::theRNG() = callers;
+    unlike.forEach([&](std::uint8_t& far, const int* at) {
+        if (where(at[0], at[1]) == 0) return;
+        const cv::Vec3f colour = lab(at[0], at[1]);
+        float nearest = std::numeric_limits<float>::max();
+        for (int c = 0; c < centres.rows; ++c) {
+            const cv::Vec3f offset = colour - cv::Vec3f(centres(c, 0), centres(c, 1), centres(c, 2));
+            nearest = std::min(nearest, offset.dot(offset));
+        }
+        far = nearest > likeColours * likeColours ? 255 : 0;
+    });
+    return unlike;
+}
+
+/// Made with the colour models of the object fitted to the first guess, and those of the backdrop to where the band
+/// along the frame is plain. Where the object's own colours fill most of the picture, what lies outside the first guess
+/// is mostly more of the object, and would teach the backdrop its colours. Empty where the frame has too little that is
+/// plain, where the cut still keeps much of that, or where it takes in other things along the frame.
+cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& seeds) {
+    const int band = std::max(1, cvRound(frameBandShare * std::max(picture.cols, picture.rows)));
+    const cv::Mat1b backdrop = plainPartOf(picture) & frameBandOf(picture.size(), band);
+    const cv::Mat1b object = (guess | seeds) & ~backdrop;
+    if (cv::countNonZero(backdrop) < leastSamples || cv::countNonZero(object) < leastSamples) return {};
+
+    ColourModels models = modelsOf(picture, backdrop, object);
+    cv::Mat1b labels(picture.size(), cv::GC_PR_BGD);
+    labels.setTo(cv::GC_PR_FGD, object);
+    const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
+    // The first round keeps the models as fitted, and the second fits them to what the first found.
+    cv::grabCut(picture, labels, {}, models.background, models.foreground, 1, cv::GC_EVAL_FREEZE_MODEL);
+    cv::grabCut(picture, labels, {}, models.background, models.foreground, 1, cv::GC_EVAL);
+    cv::theRNG() = callers;
+    const cv::Mat1b cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
+    const bool keepsOffPlain = cv::countNonZero(cut & backdrop) <= largestPlainTaken * cv::countNonZero(backdrop);
+    const bool leavesBackdrop = cv::countNonZero(cut) < largestShare * static_cast<double>(cut.total());
+    if (!keepsOffPlain || !leavesBackdrop) return {};
+    const cv::Mat1b keptFrame = cut & frameBandOf(picture.size(), band);
+    const bool runsOffAsItself = cv::countNonZero(unlikeColoursOf(picture, seeds, keptFrame)) <=
+                                 largestUnlikeFrame * cv::countNonZero(keptFrame);
+    return runsOffAsItself ? cut : cv::Mat1b();
+}
+
 cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
     const int side = 2 * cvRound(reachShare * std::sqrt(cv::countNonZero(guess))) + 1;
     cv::Mat1b surroundings;
@@ -196,14 +311,29 @@ cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
     }
     // Where the colours of the object's middle recur around it, the cut can shrink onto what is most unlike them, the
     // eyes of a furry face: it keeps where the stroke began and ended, but most of the way between is left out, or it
-    // keeps little but one eye. Then it is made again with the stroke held, less where it ran over the backdrop;
-    // unless that adds little but the stroke to the first cut, which then stands. A stroke whose end ran over the
-    // backdrop is rightly cut short, and keeps more of what was stroked than the eye alone.
+    // keeps little but one eye. So does a cut from a stroke that was mostly taken for overshoot. Then it is made again
+    // in two ways: with the stroke held, less where it ran over the backdrop, and with the backdrop's colours taken
+    // from the frame alone, as where the face fills most of the picture. The one that adds more to the first cut is
+    // taken, unless it adds little but the stroke: then the first cut stands. A stroke whose end ran over the backdrop
+    // is rightly cut short, and keeps more of what was stroked than the eye alone.
     const int seeded = cv::countNonZero(seeds);
     const int kept = cv::countNonZero(object & seeds);
-    if ((kept < leastKeptShare * seeded && holdsBothEnds(object, stroke)) || kept < leastShrunkShare * seeded) {
-        const cv::Mat1b again = partsTouching(cutHolding(picture, guess | seeds, seeds), stroke);
-        if (cv::countNonZero(again & ~(object | stroke)) > leastGrowth * seeded) object = again;
+    if ((kept < leastKeptShare * seeded && holdsBothEnds(object, stroke)) || kept < leastShrunkShare * seeded ||
+        seeded < leastSeededShare * cv::countNonZero(stroke)) {
+        const auto growthOf = [&](const cv::Mat1b& cut) { return cv::countNonZero(cut & ~(object | stroke)); };
+        // The two are made side by side, as each takes about as long as the first cut.
+        cv::Mat1b again, wider;
+        cv::parallel_for_(cv::Range(0, 2), [&](const cv::Range& range) {
+            for (int way = range.start; way < range.end; ++way) {
+                if (way == 0) {
+                    again = partsTouching(cutHolding(picture, guess | seeds, seeds), stroke);
+                } else if (const cv::Mat1b fromFrame = cutFromFrame(picture, guess, seeds); !fromFrame.empty()) {
+                    wider = partsTouching(fromFrame, stroke);
+                }
+            }
+        });
+        if (!wider.empty() && growthOf(wider) > growthOf(again)) again = wider;
+        if (growthOf(again) > leastGrowth * seeded) object = again;
     }
     if (!isMuchOf(object, stroke) || cv::countNonZero(~object) == 0) return stroke;
     return object | smallPartsOf(~object, largestHoleShare * cv::countNonZero(object));
