@@ -300,7 +300,9 @@ cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
 
 /// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
 cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
-    const auto [guess, seeds] = guessFromEdges(picture, stroke);
+    const FirstGuess first = guessFromEdges(picture, stroke);
+    const cv::Mat1b& guess = first.object;
+    const cv::Mat1b& seeds = first.seeds;
     ColourModels models;
     cv::Mat1b object = partsTouching(cutByColour(picture, guess, cv::Mat1b(guess.size(), 255), models), stroke);
     // Two people side by side, or a thing before others like it, run into one where their colours meet. Then the cut
