@@ -218,7 +218,7 @@ ColourModels modelsOf(const cv::Mat3b& picture, const cv::Mat1b& background, con
 /// A band inside the top and the sides of the frame, as the bottom is where people stand.
 cv::Mat1b frameBandOf(cv::Size size, int band) {
     cv::Mat1b inBand(size, 255);
-    inBand(cv::Rect(band, band, std::max(size.width - 2 * band, 0), std::max(size.height - band, 0))).setTo(0);
+    inBand(cv::Rect(band, band, size.width - 2 * band, size.height - band) & cv::Rect({}, size)).setTo(0);
     return inBand;
 }
 
@@ -273,22 +273,29 @@ cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat1b& guess, const c
     const cv::Mat1b object = (guess | seeds) & ~backdrop;
     if (cv::countNonZero(backdrop) < leastSamples || cv::countNonZero(object) < leastSamples) return {};
 
+    const cv::Mat1b inBand = frameBandOf(picture.size(), band);
+    const auto isOfTheObject = [&](const cv::Mat1b& cut) {
+        const bool keepsOffPlain = cv::countNonZero(cut & backdrop) <= largestPlainTaken * cv::countNonZero(backdrop);
+        const bool leavesBackdrop = cv::countNonZero(cut) < largestShare * static_cast<double>(cut.total());
+        if (!keepsOffPlain || !leavesBackdrop) return false;
+        const cv::Mat1b keptFrame = cut & inBand;
+        return cv::countNonZero(unlikeColoursOf(picture, seeds, keptFrame)) <=
+               largestUnlikeFrame * cv::countNonZero(keptFrame);
+    };
     ColourModels models = modelsOf(picture, backdrop, object);
     cv::Mat1b labels(picture.size(), cv::GC_PR_BGD);
     labels.setTo(cv::GC_PR_FGD, object);
     const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
-    // The first round keeps the models as fitted, and the second fits them to what the first found.
+    // The first round keeps the models as fitted, and the second, which is only made where the first found the object,
+    // fits them to what it found.
     cv::grabCut(picture, labels, {}, models.background, models.foreground, 1, cv::GC_EVAL_FREEZE_MODEL);
-    cv::grabCut(picture, labels, {}, models.background, models.foreground, 1, cv::GC_EVAL);
+    cv::Mat1b cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
+    if (isOfTheObject(cut)) {
+        cv::grabCut(picture, labels, {}, models.background, models.foreground, 1, cv::GC_EVAL);
+        cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
+    }
     cv::theRNG() = callers;
-    const cv::Mat1b cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
-    const bool keepsOffPlain = cv::countNonZero(cut & backdrop) <= largestPlainTaken * cv::countNonZero(backdrop);
-    const bool leavesBackdrop = cv::countNonZero(cut) < largestShare * static_cast<double>(cut.total());
-    if (!keepsOffPlain || !leavesBackdrop) return {};
-    const cv::Mat1b keptFrame = cut & frameBandOf(picture.size(), band);
-    const bool runsOffAsItself = cv::countNonZero(unlikeColoursOf(picture, seeds, keptFrame)) <=
-                                 largestUnlikeFrame * cv::countNonZero(keptFrame);
-    return runsOffAsItself ? cut : cv::Mat1b();
+    return isOfTheObject(cut) ? cut : cv::Mat1b();
 }
 
 cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
@@ -298,11 +305,8 @@ cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
     return surroundings;
 }
 
-/// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
-cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
-    const FirstGuess first = guessFromEdges(picture, stroke);
-    const cv::Mat1b& guess = first.object;
-    const cv::Mat1b& seeds = first.seeds;
+/// The colour cut from the first guess, kept to what touches the stroke.
+cv::Mat1b firstCutOf(const cv::Mat3b& picture, const cv::Mat1b& stroke, const cv::Mat1b& guess) {
     ColourModels models;
     cv::Mat1b object = partsTouching(cutByColour(picture, guess, cv::Mat1b(guess.size(), 255), models), stroke);
     // Two people side by side, or a thing before others like it, run into one where their colours meet. Then the cut
@@ -311,30 +315,51 @@ cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
     if (cv::countNonZero(object & ~surroundings) > largestStrayShare * cv::countNonZero(object)) {
         object = partsTouching(cutByColour(picture, guess, surroundings, models), stroke);
     }
+    return object;
+}
+
+/// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
+/// With `ahead`, the two cuts that may be made again below are made beside the first whether or not they are needed,
+/// since each takes about as long.
+cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke, bool ahead) {
+    const FirstGuess first = guessFromEdges(picture, stroke);
+    const cv::Mat1b& guess = first.object;
+    const cv::Mat1b& seeds = first.seeds;
+    cv::Mat1b held, wider;
+    const auto cutAgain = [&](const cv::Range& range) {
+        for (int way = range.start; way < range.end; ++way) {
+            if (way == 0) {
+                held = partsTouching(cutHolding(picture, guess | seeds, seeds), stroke);
+            } else if (const cv::Mat1b fromFrame = cutFromFrame(picture, guess, seeds); !fromFrame.empty()) {
+                wider = partsTouching(fromFrame, stroke);
+            }
+        }
+    };
+    cv::Mat1b object;
+    if (ahead) {
+        cv::parallel_for_(cv::Range(0, 3), [&](const cv::Range& range) {
+            for (int task = range.start; task < range.end; ++task) {
+                if (task == 0) object = firstCutOf(picture, stroke, guess);
+                if (task > 0) cutAgain({task - 1, task});
+            }
+        });
+    } else {
+        object = firstCutOf(picture, stroke, guess);
+    }
     // Where the colours of the object's middle recur around it, the cut can shrink onto what is most unlike them, the
     // eyes of a furry face: it keeps where the stroke began and ended, but most of the way between is left out, or it
-    // keeps little but one eye. So does a cut from a stroke that was mostly taken for overshoot. Then it is made again
-    // in two ways: with the stroke held, less where it ran over the backdrop, and with the backdrop's colours taken
-    // from the frame alone, as where the face fills most of the picture. The one that adds more to the first cut is
-    // taken, unless it adds little but the stroke: then the first cut stands. A stroke whose end ran over the backdrop
-    // is rightly cut short, and keeps more of what was stroked than the eye alone.
+    // keeps little but one eye. So does a cut from a stroke that was mostly taken for overshoot. Then one of the two
+    // cuts made again stands for it: the one with the stroke held, less where it ran over the backdrop, or the one with
+    // the backdrop's colours taken from the frame alone, as where the face fills most of the picture; whichever adds
+    // more to the first cut, unless that is little but the stroke. A stroke whose end ran over the backdrop is rightly
+    // cut short, and keeps more of what was stroked than the eye alone.
     const int seeded = cv::countNonZero(seeds);
     const int kept = cv::countNonZero(object & seeds);
     if ((kept < leastKeptShare * seeded && holdsBothEnds(object, stroke)) || kept < leastShrunkShare * seeded ||
         seeded < leastSeededShare * cv::countNonZero(stroke)) {
+        if (!ahead) cv::parallel_for_(cv::Range(0, 2), cutAgain);
         const auto growthOf = [&](const cv::Mat1b& cut) { return cv::countNonZero(cut & ~(object | stroke)); };
-        // The two are made side by side, as each takes about as long as the first cut.
-        cv::Mat1b again, wider;
-        cv::parallel_for_(cv::Range(0, 2), [&](const cv::Range& range) {
-            for (int way = range.start; way < range.end; ++way) {
-                if (way == 0) {
-                    again = partsTouching(cutHolding(picture, guess | seeds, seeds), stroke);
-                } else if (const cv::Mat1b fromFrame = cutFromFrame(picture, guess, seeds); !fromFrame.empty()) {
-                    wider = partsTouching(fromFrame, stroke);
-                }
-            }
-        });
-        if (!wider.empty() && growthOf(wider) > growthOf(again)) again = wider;
+        const cv::Mat1b& again = !wider.empty() && growthOf(wider) > growthOf(held) ? wider : held;
         if (growthOf(again) > leastGrowth * seeded) object = again;
     }
     if (!isMuchOf(object, stroke) || cv::countNonZero(~object) == 0) return stroke;
@@ -412,7 +437,9 @@ public:
         double strongest = 0;
         cv::minMaxLoc(coverage, nullptr, &strongest);
 
-        const cv::Mat1b matte = matteOf(viewOf(*picture), small, objectUnder(small, coverage > strongest / 2));
+        // Three cuts at once are quicker than one after another on the small picture, but on the finer one's they are
+        // slower when only the first is needed.
+        const cv::Mat1b matte = matteOf(viewOf(*picture), small, objectUnder(small, coverage > strongest / 2, !fine));
         return NodeResult{.info = {{"alpha", imageOf(matte)}, {"rect", rectangleOf(matte)}}};
     }
 };
