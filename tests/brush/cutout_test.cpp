@@ -96,6 +96,26 @@ bool onFurryFace(int x, int y) {
     return x < 330 && std::hypot(x - 200, y - 160) < 190;
 }
 
+/// How much of the furry face a cut keeps, and how many pixels beside it.
+struct FaceKept {
+    int face = 0;
+    int kept = 0;
+    int besideKept = 0;
+};
+
+FaceKept faceKeptBy(const Picture& cut) {
+    FaceKept counts;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const bool kept = pixelAt(cut, x, y).a > 127;
+            counts.face += int(onFurryFace(x, y));
+            counts.kept += int(onFurryFace(x, y) && kept);
+            counts.besideKept += int(!onFurryFace(x, y) && kept);
+        }
+    }
+    return counts;
+}
+
 /// A furry face that fills most of the frame, with two eyes of a colour found nowhere else, before a pale wall whose
 /// tones the fur shares in part.
 Picture furryFace() {
@@ -141,21 +161,13 @@ TEST(AutoCutout, AStrokeThatRunsOntoTheWallLeavesTheWallOut) {
 
 TEST(AutoCutout, AStrokeDownThroughOneEyeKeepsMostOfTheFace) {
     // Both cuts once shrank onto the eye alone, which holds neither end of such a stroke.
-    const auto onFace = onFurryFace;
     for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
         for (const std::vector<glm::vec2>& stroke :
              {std::vector<glm::vec2>{{0.3, 0.1}, {0.375, 0.4}, {0.35, 0.9}}, {{0.5, 0.1}, {0.625, 0.4}, {0.5, 0.8}}}) {
             Rig rig(package, furryFace());
             const Picture cut = paint(rig.set("brush_size", 16), stroke).picture();
-            int face = 0;
-            int kept = 0;
-            for (int y = 0; y < size.height; ++y) {
-                for (int x = 0; x < size.width; ++x) {
-                    face += int(onFace(x, y));
-                    kept += int(onFace(x, y) && pixelAt(cut, x, y).a > 127);
-                }
-            }
-            EXPECT_GT(kept, face / 2) << package << " from " << stroke[0].x;
+            const FaceKept counts = faceKeptBy(cut);
+            EXPECT_GT(counts.kept, counts.face / 2) << package << " from " << stroke[0].x;
             EXPECT_EQ(pixelAt(cut, 380, 150).a, 0) << package << " from " << stroke[0].x;
         }
     }
@@ -177,20 +189,9 @@ TEST(AutoCutout, AStrokeOverAFaceThatFillsTheFrameKeepsNearlyAllOfIt) {
              {std::vector<glm::vec2>{{0.3, 0.3}, {0.45, 0.5}, {0.6, 0.6}, {0.75, 0.45}},
               {{0.35, 0.1}, {0.4, 0.5}, {0.35, 0.9}}}) {
             Rig rig(package, furryFaceBeforeAPlainWall());
-            const Picture cut = paint(rig.set("brush_size", 16), stroke).picture();
-            int face = 0;
-            int keptOfFace = 0;
-            int wallKept = 0;
-            for (int y = 0; y < size.height; ++y) {
-                for (int x = 0; x < size.width; ++x) {
-                    const bool kept = pixelAt(cut, x, y).a > 127;
-                    face += int(onFurryFace(x, y));
-                    keptOfFace += int(onFurryFace(x, y) && kept);
-                    wallKept += int(!onFurryFace(x, y) && kept);
-                }
-            }
-            EXPECT_GT(keptOfFace, 0.9 * face) << package << " from " << stroke[0].x;
-            EXPECT_LT(wallKept, 0.01 * (int(size.area()) - face)) << package << " from " << stroke[0].x;
+            const FaceKept counts = faceKeptBy(paint(rig.set("brush_size", 16), stroke).picture());
+            EXPECT_GT(counts.kept, 0.9 * counts.face) << package << " from " << stroke[0].x;
+            EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package << " from " << stroke[0].x;
         }
     }
 }

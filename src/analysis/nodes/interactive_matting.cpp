@@ -243,13 +243,13 @@ cv::Mat1b unlikeColoursOf(const cv::Mat3b& picture, const cv::Mat1b& marked, con
     for (int i = 0; i < static_cast<int>(lab.total()); ++i) {
         if (marked(i) != 0) samples.push_back(cv::Mat1f(1, 3, &lab(i)[0]));
     }
-    cv::Mat1b unlike = cv::Mat1b::zeros(picture.size());
     if (samples.rows < strokeColours) return where.clone();
     cv::Mat labels;
     cv::Mat1f centres;
     const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
     cv::kmeans(samples, strokeColours, labels, {cv::TermCriteria::COUNT, 10, 0}, 1, cv::KMEANS_PP_CENTERS, centres);
     cv::theRNG() = callers;
+    cv::Mat1b unlike = cv::Mat1b::zeros(picture.size());
     unlike.forEach([&](std::uint8_t& far, const int* at) {
         if (where(at[0], at[1]) == 0) return;
         const cv::Vec3f colour = lab(at[0], at[1]);
@@ -269,11 +269,11 @@ cv::Mat1b unlikeColoursOf(const cv::Mat3b& picture, const cv::Mat1b& marked, con
 /// plain, where the cut still keeps much of that, or where it takes in other things along the frame.
 cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& seeds) {
     const int band = std::max(1, cvRound(frameBandShare * std::max(picture.cols, picture.rows)));
-    const cv::Mat1b backdrop = plainPartOf(picture) & frameBandOf(picture.size(), band);
+    const cv::Mat1b inBand = frameBandOf(picture.size(), band);
+    const cv::Mat1b backdrop = plainPartOf(picture) & inBand;
     const cv::Mat1b object = (guess | seeds) & ~backdrop;
     if (cv::countNonZero(backdrop) < leastSamples || cv::countNonZero(object) < leastSamples) return {};
 
-    const cv::Mat1b inBand = frameBandOf(picture.size(), band);
     const auto isOfTheObject = [&](const cv::Mat1b& cut) {
         const bool keepsOffPlain = cv::countNonZero(cut & backdrop) <= largestPlainTaken * cv::countNonZero(backdrop);
         const bool leavesBackdrop = cv::countNonZero(cut) < largestShare * static_cast<double>(cut.total());
