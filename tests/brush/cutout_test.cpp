@@ -117,13 +117,13 @@ FaceKept faceKeptBy(const Picture& cut) {
 }
 
 /// A furry face that fills most of the frame, with two eyes of a colour found nowhere else, before a pale wall whose
-/// tones the fur shares in part.
-Picture furryFace() {
+/// tones the fur shares in part. Its strands run down, `strandPeriod` pixels over 2 pi apart.
+Picture furryFace(double strandPeriod = 5) {
     Random random(5);
     return makePicture(size, [&](int x, int y) {
         const bool eye = std::hypot(x - 150, y - 120) < 14 || std::hypot(x - 250, y - 120) < 14;
         const bool face = onFurryFace(x, y);
-        const double stripe = 0.5 + 0.5 * std::sin(x / 5.0 + 3 * random.uniform());
+        const double stripe = 0.5 + 0.5 * std::sin(x / strandPeriod + 3 * random.uniform());
         const glm::ivec3 fur = glm::ivec3(glm::mix(glm::dvec3(200, 170, 140), glm::dvec3(110, 80, 55), stripe));
         const glm::ivec3 colour = eye ? glm::ivec3(120, 160, 40) : face ? fur : glm::ivec3(215, 190, 175);
         return Pixel(colour + int(20 * random.uniform()), 255);
@@ -174,8 +174,8 @@ TEST(AutoCutout, AStrokeDownThroughOneEyeKeepsMostOfTheFace) {
 }
 
 /// The same face before a wall out of focus, which is plain.
-Picture furryFaceBeforeAPlainWall() {
-    const Picture face = furryFace();
+Picture furryFaceBeforeAPlainWall(double strandPeriod = 5) {
+    const Picture face = furryFace(strandPeriod);
     return makePicture(size, [&](int x, int y) {
         return onFurryFace(x, y) ? pixelAt(face, x, y) : Pixel(glm::ivec3(215, 190 - y / 20, 175 - y / 15), 255);
     });
@@ -189,6 +189,20 @@ TEST(AutoCutout, AStrokeOverAFaceThatFillsTheFrameKeepsNearlyAllOfIt) {
              {std::vector<glm::vec2>{{0.3, 0.3}, {0.45, 0.5}, {0.6, 0.6}, {0.75, 0.45}},
               {{0.35, 0.1}, {0.4, 0.5}, {0.35, 0.9}}}) {
             Rig rig(package, furryFaceBeforeAPlainWall());
+            const FaceKept counts = faceKeptBy(paint(rig.set("brush_size", 16), stroke).picture());
+            EXPECT_GT(counts.kept, 0.9 * counts.face) << package << " from " << stroke[0].x;
+            EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package << " from " << stroke[0].x;
+        }
+    }
+}
+
+TEST(AutoCutout, TheFinerCutKeepsAFaceOfFineFurAsWholeAsTheQuickOne) {
+    // On its larger picture the finer fur shows edges of its own, and the finer cut's first try kept nearly all of the
+    // stroke while it had shrunk onto the middle of the face: 0.70 and 0.48 of it, where the quick cut kept all.
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        for (const std::vector<glm::vec2>& stroke :
+             {std::vector<glm::vec2>{{0.35, 0.1}, {0.4, 0.5}, {0.35, 0.9}}, {{0.72, 0.42}, {0.75, 0.62}}}) {
+            Rig rig(package, furryFaceBeforeAPlainWall(2));
             const FaceKept counts = faceKeptBy(paint(rig.set("brush_size", 16), stroke).picture());
             EXPECT_GT(counts.kept, 0.9 * counts.face) << package << " from " << stroke[0].x;
             EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package << " from " << stroke[0].x;

@@ -318,10 +318,37 @@ cv::Mat1b firstCutOf(const cv::Mat3b& picture, const cv::Mat1b& stroke, const cv
     return object;
 }
 
-/// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
+/// A small picture to cut, and the stroke on it.
+struct Sketch {
+    cv::Mat3b picture;
+    cv::Mat1b stroke;
+};
+
+Sketch sketchOf(const cv::Mat& picture, const cv::Mat& mask, int side) {
+    Sketch sketch;
+    cv::cvtColor(reduced(picture, side), sketch.picture, cv::COLOR_RGBA2RGB);
+    cv::Mat1b coverage;
+    cv::extractChannel(resized(mask, sketch.picture.size()), coverage, 0);
+    double strongest = 0;
+    cv::minMaxLoc(coverage, nullptr, &strongest);
+    sketch.stroke = coverage > strongest / 2;
+    return sketch;
+}
+
+/// Which of the cuts below the object was taken from.
+enum class Cut { first, held, fromFrame };
+
+struct Found {
+    cv::Mat1b object;
+    Cut by = Cut::first;
+};
+
 /// With `ahead`, the two cuts that may be made again below are made beside the first whether or not they are needed,
-/// since each takes about as long.
-cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke, bool ahead) {
+/// since each takes about as long. A `coarser` sketch of the same picture is cut beside the first cut, as a second
+/// opinion on whether that has shrunk.
+Found cutUnder(const Sketch& sketch, bool ahead, const Sketch* coarser = nullptr) {
+    const cv::Mat3b& picture = sketch.picture;
+    const cv::Mat1b& stroke = sketch.stroke;
     const FirstGuess first = guessFromEdges(picture, stroke);
     const cv::Mat1b& guess = first.object;
     const cv::Mat1b& seeds = first.seeds;
@@ -335,7 +362,9 @@ cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke, bool ah
             }
         }
     };
-    cv::Mat1b object;
+    Found found;
+    cv::Mat1b& object = found.object;
+    Cut coarserCut = Cut::first;
     if (ahead) {
         cv::parallel_for_(cv::Range(0, 3), [&](const cv::Range& range) {
             for (int task = range.start; task < range.end; ++task) {
@@ -344,7 +373,12 @@ cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke, bool ah
             }
         });
     } else {
-        object = firstCutOf(picture, stroke, guess);
+        cv::parallel_for_(cv::Range(0, coarser ? 2 : 1), [&](const cv::Range& range) {
+            for (int task = range.start; task < range.end; ++task) {
+                if (task == 0) object = firstCutOf(picture, stroke, guess);
+                if (task == 1) coarserCut = cutUnder(*coarser, true).by;
+            }
+        });
     }
     // Where the colours of the object's middle recur around it, the cut can shrink onto what is most unlike them, the
     // eyes of a furry face: it keeps where the stroke began and ended, but most of the way between is left out, or it
@@ -355,13 +389,33 @@ cv::Mat1b objectUnder(const cv::Mat3b& picture, const cv::Mat1b& stroke, bool ah
     // cut short, and keeps more of what was stroked than the eye alone.
     const int seeded = cv::countNonZero(seeds);
     const int kept = cv::countNonZero(object & seeds);
+    const auto growthOf = [&](const cv::Mat1b& cut) { return cv::countNonZero(cut & ~(object | stroke)); };
     if ((kept < leastKeptShare * seeded && holdsBothEnds(object, stroke)) || kept < leastShrunkShare * seeded ||
         seeded < leastSeededShare * cv::countNonZero(stroke)) {
         if (!ahead) cv::parallel_for_(cv::Range(0, 2), cutAgain);
-        const auto growthOf = [&](const cv::Mat1b& cut) { return cv::countNonZero(cut & ~(object | stroke)); };
-        const cv::Mat1b& again = !wider.empty() && growthOf(wider) > growthOf(held) ? wider : held;
-        if (growthOf(again) > leastGrowth * seeded) object = again;
+        const bool fromFrame = !wider.empty() && growthOf(wider) > growthOf(held);
+        if (const cv::Mat1b& again = fromFrame ? wider : held; growthOf(again) > leastGrowth * seeded) {
+            object = again;
+            found.by = fromFrame ? Cut::fromFrame : Cut::held;
+        }
+    } else if (coarserCut == Cut::fromFrame) {
+        // A finer picture shows more of the fur's own edges, and its first cut can keep nearly all of the stroke where
+        // it has shrunk onto the face's middle, as the coarser one's plainly does. Only the cut from the frame is
+        // followed: it has guards of its own against taking in the backdrop, which the one with the stroke held has
+        // not.
+        cutAgain({1, 2});
+        if (!wider.empty() && growthOf(wider) > leastGrowth * seeded) {
+            object = wider;
+            found.by = Cut::fromFrame;
+        }
     }
+    return found;
+}
+
+/// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
+cv::Mat1b objectUnder(const Sketch& sketch, bool ahead, const Sketch* coarser) {
+    const cv::Mat1b object = cutUnder(sketch, ahead, coarser).object;
+    const cv::Mat1b& stroke = sketch.stroke;
     if (!isMuchOf(object, stroke) || cv::countNonZero(~object) == 0) return stroke;
     return object | smallPartsOf(~object, largestHoleShare * cv::countNonZero(object));
 }
@@ -430,16 +484,13 @@ public:
         if (!mask) return std::nullopt;
 
         const bool fine = input.parameters.get("model_name").text() == "rq_interactive_matting";
-        cv::Mat3b small;
-        cv::cvtColor(reduced(viewOf(*picture), fine ? fineCutSide : cutSide), small, cv::COLOR_RGBA2RGB);
-        cv::Mat1b coverage;
-        cv::extractChannel(resized(viewOf(*mask), small.size()), coverage, 0);
-        double strongest = 0;
-        cv::minMaxLoc(coverage, nullptr, &strongest);
+        const Sketch sketch = sketchOf(viewOf(*picture), viewOf(*mask), fine ? fineCutSide : cutSide);
+        const Sketch coarser = fine ? sketchOf(viewOf(*picture), viewOf(*mask), cutSide) : Sketch{};
 
         // Three cuts at once are quicker than one after another on the small picture, but on the finer one's they are
         // slower when only the first is needed.
-        const cv::Mat1b matte = matteOf(viewOf(*picture), small, objectUnder(small, coverage > strongest / 2, !fine));
+        const cv::Mat1b matte =
+            matteOf(viewOf(*picture), sketch.picture, objectUnder(sketch, !fine, fine ? &coarser : nullptr));
         return NodeResult{.info = {{"alpha", imageOf(matte)}, {"rect", rectangleOf(matte)}}};
     }
 };
