@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <opencv2/core.hpp>
 
 #include "core/image.h"
@@ -24,5 +26,20 @@ cv::Mat1b smallPartsOf(const cv::Mat1b& mask, double largestArea);
 /// `rough` with its edges moved onto those of `guide`, both of one size: He, Sun and Tang's guided filter, "Guided
 /// Image Filtering", 2010, over windows of `radius` pixels. A larger `smoothness` keeps weaker edges from counting.
 cv::Mat1f guidedFilter(const cv::Mat1f& guide, const cv::Mat1f& rough, int radius, double smoothness);
+
+/// While it lives, the thread's random numbers start afresh, so that what draws on them, as the first fit of colour
+/// models or k-means, gives the same answer for the same picture. The caller's come back after.
+class FreshRandomNumbers {
+public:
+    FreshRandomNumbers() : callers_(std::exchange(cv::theRNG(), cv::RNG())) {}
+    ~FreshRandomNumbers() { cv::theRNG() = callers_; }
+    FreshRandomNumbers(const FreshRandomNumbers&) = delete;
+    FreshRandomNumbers& operator=(const FreshRandomNumbers&) = delete;
+    FreshRandomNumbers(FreshRandomNumbers&&) = delete;
+    FreshRandomNumbers& operator=(FreshRandomNumbers&&) = delete;
+
+private:
+    cv::RNG callers_;
+};
 
 }  // namespace zelvo

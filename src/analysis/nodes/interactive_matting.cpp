@@ -144,10 +144,9 @@ cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv
     // Models already fitted spare a second cut a fresh fit and a round.
     const bool fresh = models.background.empty();
     // A fresh start draws on the thread's random numbers, and the same stroke must give the same cut.
-    const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
+    const FreshRandomNumbers freshStart;
     cv::grabCut(picture, labels, {}, models.background, models.foreground, fresh ? cutIterations : 1,
                 fresh ? cv::GC_INIT_WITH_MASK : cv::GC_EVAL);
-    cv::theRNG() = callers;
     return (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
 }
 
@@ -209,9 +208,8 @@ ColourModels modelsOf(const cv::Mat3b& picture, const cv::Mat1b& background, con
     ColourModels models;
     cv::Mat row = cv::Mat3b(pixels).reshape(3, 1);
     cv::Mat rowLabels = cv::Mat1b(labels).reshape(1, 1);
-    const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
+    const FreshRandomNumbers fresh;
     cv::grabCut(row, rowLabels, {}, models.background, models.foreground, 0, cv::GC_INIT_WITH_MASK);
-    cv::theRNG() = callers;
     return models;
 }
 
@@ -246,9 +244,10 @@ cv::Mat1b unlikeColoursOf(const cv::Mat3b& picture, const cv::Mat1b& marked, con
     if (samples.rows < strokeColours) return where.clone();
     cv::Mat labels;
     cv::Mat1f centres;
-    const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
-    cv::kmeans(samples, strokeColours, labels, {cv::TermCriteria::COUNT, 10, 0}, 1, cv::KMEANS_PP_CENTERS, centres);
-    cv::theRNG() = callers;
+    {
+        const FreshRandomNumbers fresh;
+        cv::kmeans(samples, strokeColours, labels, {cv::TermCriteria::COUNT, 10, 0}, 1, cv::KMEANS_PP_CENTERS, centres);
+    }
     cv::Mat1b unlike = cv::Mat1b::zeros(picture.size());
     unlike.forEach([&](std::uint8_t& far, const int* at) {
         if (where(at[0], at[1]) == 0) return;
@@ -285,7 +284,7 @@ cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat1b& guess, const c
     ColourModels models = modelsOf(picture, backdrop, object);
     cv::Mat1b labels(picture.size(), cv::GC_PR_BGD);
     labels.setTo(cv::GC_PR_FGD, object);
-    const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
+    const FreshRandomNumbers fresh;
     // The first round keeps the models as fitted, and the second, which is only made where the first found the object,
     // fits them to what it found.
     cv::grabCut(picture, labels, {}, models.background, models.foreground, 1, cv::GC_EVAL_FREEZE_MODEL);
@@ -294,7 +293,6 @@ cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat1b& guess, const c
         cv::grabCut(picture, labels, {}, models.background, models.foreground, 1, cv::GC_EVAL);
         cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
     }
-    cv::theRNG() = callers;
     return isOfTheObject(cut) ? cut : cv::Mat1b();
 }
 

@@ -149,9 +149,8 @@ cv::Mat1b cutOut(const cv::Mat3b& small, cv::Mat1b labels) {
     cv::Mat background;
     cv::Mat foreground;
     // The models start from the thread's random numbers, and the same picture must give the same cut.
-    const cv::RNG callers = std::exchange(cv::theRNG(), cv::RNG());
+    const FreshRandomNumbers fresh;
     cv::grabCut(small, labels, {}, background, foreground, cutIterations, cv::GC_INIT_WITH_MASK);
-    cv::theRNG() = callers;
     return (labels == cv::GC_FGD) | (labels == cv::GC_PR_FGD);
 }
 
