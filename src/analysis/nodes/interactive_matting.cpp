@@ -1,6 +1,7 @@
 // Finds the object under a rough stroke with Rother, Kolmogorov and Blake, "GrabCut", 2004, on a small picture, and
 // places its edge anew on a larger one. Each mask is answered by itself, since the canvas is what adds them up.
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -341,78 +342,112 @@ struct Found {
     Cut by = Cut::first;
 };
 
-/// With `ahead`, the two cuts that may be made again below are made beside the first whether or not they are needed,
-/// since each takes about as long. A `coarser` sketch of the same picture is cut beside the first cut, as a second
-/// opinion on whether that has shrunk.
-Found cutUnder(const Sketch& sketch, bool ahead, const Sketch* coarser = nullptr) {
-    const cv::Mat3b& picture = sketch.picture;
-    const cv::Mat1b& stroke = sketch.stroke;
-    const FirstGuess first = guessFromEdges(picture, stroke);
-    const cv::Mat1b& guess = first.object;
-    const cv::Mat1b& seeds = first.seeds;
-    cv::Mat1b held, wider;
-    const auto cutAgain = [&](const cv::Range& range) {
-        for (int way = range.start; way < range.end; ++way) {
-            if (way == 0) {
-                held = partsTouching(cutHolding(picture, guess | seeds, seeds), stroke);
-            } else if (const cv::Mat1b fromFrame = cutFromFrame(picture, guess, seeds); !fromFrame.empty()) {
-                wider = partsTouching(fromFrame, stroke);
-            }
-        }
-    };
-    Found found;
-    cv::Mat1b& object = found.object;
-    Cut coarserCut = Cut::first;
-    if (ahead) {
-        cv::parallel_for_(cv::Range(0, 3), [&](const cv::Range& range) {
-            for (int task = range.start; task < range.end; ++task) {
-                if (task == 0) object = firstCutOf(picture, stroke, guess);
-                if (task > 0) cutAgain({task - 1, task});
-            }
-        });
-    } else {
-        cv::parallel_for_(cv::Range(0, coarser ? 2 : 1), [&](const cv::Range& range) {
-            for (int task = range.start; task < range.end; ++task) {
-                if (task == 0) object = firstCutOf(picture, stroke, guess);
-                if (task == 1) coarserCut = cutUnder(*coarser, true).by;
-            }
-        });
-    }
-    // Where the colours of the object's middle recur around it, the cut can shrink onto what is most unlike them, the
-    // eyes of a furry face: it keeps where the stroke began and ended, but most of the way between is left out, or it
-    // keeps little but one eye. So does a cut from a stroke that was mostly taken for overshoot. Then one of the two
-    // cuts made again stands for it: the one with the stroke held, less where it ran over the backdrop, or the one with
-    // the backdrop's colours taken from the frame alone, as where the face fills most of the picture; whichever adds
-    // more to the first cut, unless that is little but the stroke. A stroke whose end ran over the backdrop is rightly
-    // cut short, and keeps more of what was stroked than the eye alone.
-    const int seeded = cv::countNonZero(seeds);
-    const int kept = cv::countNonZero(object & seeds);
-    const auto growthOf = [&](const cv::Mat1b& cut) { return cv::countNonZero(cut & ~(object | stroke)); };
-    if ((kept < leastKeptShare * seeded && holdsBothEnds(object, stroke)) || kept < leastShrunkShare * seeded ||
-        seeded < leastSeededShare * cv::countNonZero(stroke)) {
-        if (!ahead) cv::parallel_for_(cv::Range(0, 2), cutAgain);
-        const bool fromFrame = !wider.empty() && growthOf(wider) > growthOf(held);
-        if (const cv::Mat1b& again = fromFrame ? wider : held; growthOf(again) > leastGrowth * seeded) {
-            object = again;
-            found.by = fromFrame ? Cut::fromFrame : Cut::held;
-        }
-    } else if (coarserCut == Cut::fromFrame) {
-        // A finer picture shows more of the fur's own edges, and its first cut can keep nearly all of the stroke where
-        // it has shrunk onto the face's middle, as the coarser one's plainly does. Only the cut from the frame is
-        // followed: it has guards of its own against taking in the backdrop, which the one with the stroke held has
-        // not.
-        cutAgain({1, 2});
-        if (!wider.empty() && growthOf(wider) > leastGrowth * seeded) {
-            object = wider;
-            found.by = Cut::fromFrame;
+/// The first cut of a sketch and the two cuts made again that may stand for it. Each may be made on a thread of its
+/// own.
+class Cuts {
+public:
+    explicit Cuts(const Sketch& sketch) : sketch_(sketch), first_(guessFromEdges(sketch.picture, sketch.stroke)) {}
+
+    void make(Cut which) {
+        const cv::Mat3b& picture = sketch_.picture;
+        const cv::Mat1b& stroke = sketch_.stroke;
+        const cv::Mat1b& guess = first_.object;
+        const cv::Mat1b& seeds = first_.seeds;
+        if (which == Cut::first) {
+            object_ = firstCutOf(picture, stroke, guess);
+        } else if (which == Cut::held) {
+            held_ = partsTouching(cutHolding(picture, guess | seeds, seeds), stroke);
+        } else if (const cv::Mat1b fromFrame = cutFromFrame(picture, guess, seeds); !fromFrame.empty()) {
+            wider_ = partsTouching(fromFrame, stroke);
         }
     }
-    return found;
+
+    /// All three at once: on the small picture each takes about as long as the first, which they would else follow.
+    void makeAll() {
+        constexpr std::array all{Cut::first, Cut::held, Cut::fromFrame};
+        cv::parallel_for_(cv::Range(0, int(all.size())), [&](const cv::Range& range) {
+            for (int task = range.start; task < range.end; ++task) make(all[std::size_t(task)]);
+        });
+    }
+
+    /// Where the colours of the object's middle recur around it, the first cut can shrink onto what is most unlike
+    /// them, the eyes of a furry face: it keeps where the stroke began and ended, but most of the way between is left
+    /// out, or it keeps little but one eye. So does a cut from a stroke that was mostly taken for overshoot.
+    [[nodiscard]] bool hasShrunk() const {
+        const cv::Mat1b& seeds = first_.seeds;
+        const int seeded = cv::countNonZero(seeds);
+        const int kept = cv::countNonZero(object_ & seeds);
+        return (kept < leastKeptShare * seeded && holdsBothEnds(object_, sketch_.stroke)) ||
+               kept < leastShrunkShare * seeded || seeded < leastSeededShare * cv::countNonZero(sketch_.stroke);
+    }
+
+    /// Where the first cut has shrunk, one of the two cuts made again stands for it: the one with the stroke held,
+    /// less where it ran over the backdrop, or the one with the backdrop's colours taken from the frame alone, as where
+    /// the face fills most of the picture; whichever adds more to the first cut, unless that is little but the stroke.
+    /// A stroke whose end ran over the backdrop is rightly cut short, and keeps more of what was stroked than the eye
+    /// alone. `coarser` is what a coarser sketch of the same picture was cut by, as a second opinion on whether the
+    /// first cut has shrunk. Each cut that this may take has to have been made.
+    [[nodiscard]] Found chosen(Cut coarser = Cut::first) const {
+        const int seeded = cv::countNonZero(first_.seeds);
+        const auto growthOf = [&](const cv::Mat1b& cut) { return cv::countNonZero(cut & ~(object_ | sketch_.stroke)); };
+        if (hasShrunk()) {
+            const bool fromFrame = !wider_.empty() && growthOf(wider_) > growthOf(held_);
+            if (const cv::Mat1b& again = fromFrame ? wider_ : held_; growthOf(again) > leastGrowth * seeded)
+                return {.object = again, .by = fromFrame ? Cut::fromFrame : Cut::held};
+        } else if (coarser == Cut::fromFrame && !wider_.empty() && growthOf(wider_) > leastGrowth * seeded) {
+            // A finer picture shows more of the fur's own edges, and its first cut can keep nearly all of the stroke
+            // where it has shrunk onto the face's middle, as the coarser one's plainly does. Only the cut from the
+            // frame is followed: it has guards of its own against taking in the backdrop, which the one with the
+            // stroke held has not.
+            return {.object = wider_, .by = Cut::fromFrame};
+        }
+        return {.object = object_};
+    }
+
+private:
+    const Sketch& sketch_;
+    FirstGuess first_;
+    cv::Mat1b object_, held_, wider_;
+};
+
+/// The cut of the finer sketch, with a `coarser` one of the same picture cut beside it as a second opinion. The two
+/// cuts that may stand for the finer first cut are made only once it is known that they may, since on the finer
+/// picture each takes about as long as the first.
+Found chosenBeside(Cuts& cuts, const Sketch& coarser) {
+    Cuts coarse(coarser);
+    Found coarserCut;
+    cv::parallel_for_(cv::Range(0, 2), [&](const cv::Range& range) {
+        for (int task = range.start; task < range.end; ++task) {
+            if (task == 0) {
+                cuts.make(Cut::first);
+            } else {
+                coarse.makeAll();
+                coarserCut = coarse.chosen();
+            }
+        }
+    });
+    if (cuts.hasShrunk()) {
+        constexpr std::array again{Cut::held, Cut::fromFrame};
+        cv::parallel_for_(cv::Range(0, int(again.size())), [&](const cv::Range& range) {
+            for (int task = range.start; task < range.end; ++task) cuts.make(again[std::size_t(task)]);
+        });
+    } else if (coarserCut.by == Cut::fromFrame) {
+        cuts.make(Cut::fromFrame);
+    }
+    return cuts.chosen(coarserCut.by);
 }
 
 /// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
-cv::Mat1b objectUnder(const Sketch& sketch, bool ahead, const Sketch* coarser) {
-    const cv::Mat1b object = cutUnder(sketch, ahead, coarser).object;
+cv::Mat1b objectUnder(const Sketch& sketch, const Sketch* coarser) {
+    Cuts cuts(sketch);
+    Found found;
+    if (coarser) {
+        found = chosenBeside(cuts, *coarser);
+    } else {
+        cuts.makeAll();
+        found = cuts.chosen();
+    }
+    const cv::Mat1b& object = found.object;
     const cv::Mat1b& stroke = sketch.stroke;
     if (!isMuchOf(object, stroke) || cv::countNonZero(~object) == 0) return stroke;
     return object | smallPartsOf(~object, largestHoleShare * cv::countNonZero(object));
@@ -485,10 +520,8 @@ public:
         const Sketch sketch = sketchOf(viewOf(*picture), viewOf(*mask), fine ? fineCutSide : cutSide);
         const Sketch coarser = fine ? sketchOf(viewOf(*picture), viewOf(*mask), cutSide) : Sketch{};
 
-        // Three cuts at once are quicker than one after another on the small picture, but on the finer one's they are
-        // slower when only the first is needed.
         const cv::Mat1b matte =
-            matteOf(viewOf(*picture), sketch.picture, objectUnder(sketch, !fine, fine ? &coarser : nullptr));
+            matteOf(viewOf(*picture), sketch.picture, objectUnder(sketch, fine ? &coarser : nullptr));
         return NodeResult{.info = {{"alpha", imageOf(matte)}, {"rect", rectangleOf(matte)}}};
     }
 };
