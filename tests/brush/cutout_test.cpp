@@ -210,6 +210,26 @@ TEST(AutoCutout, TheFinerCutKeepsAFaceOfFineFurAsWholeAsTheQuickOne) {
     }
 }
 
+/// The same face with its right cheek out of focus, as calm as the wall though of other colours.
+Picture furryFaceWithACheekOutOfFocus() {
+    const Picture face = furryFaceBeforeAPlainWall(2);
+    return makePicture(size, [&](int x, int y) {
+        const bool cheek = onFurryFace(x, y) && x > 215 && y > 140;
+        return cheek ? Pixel(glm::ivec3(160 - y / 10, 128 - y / 12, 100 - y / 15), 255) : pixelAt(face, x, y);
+    });
+}
+
+TEST(AutoCutout, AStrokeFromAnEyeOverACheekOutOfFocusKeepsTheFace) {
+    // Both cuts stopped where the stroke reached the cheek, and kept little more than a third of the face.
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, furryFaceWithACheekOutOfFocus());
+        const FaceKept counts =
+            faceKeptBy(paint(rig.set("brush_size", 16), {{0.62, 0.2}, {0.625, 0.4}, {0.66, 0.6}}).picture());
+        EXPECT_GT(counts.kept, 0.6 * counts.face) << package;
+        EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package;
+    }
+}
+
 TEST(AutoCutout, SendsAgainWhileNoAnswerComesAndCanBeUndoneMeanwhile) {
     Rig rig("zv_brush_cutout_auto", discs());
     const Picture before = rig.play(R"({"analysis": false})").picture();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,9 @@ constexpr double largestShare = 0.9;
 /// Of the stroke: where less is taken to lie on the object, the test of what is calm may have taken the object for
 /// backdrop, as where fur is as calm as the wall behind it.
 constexpr double leastSeededShare = 0.5;
+/// Of the stroke: a first cut that keeps less may have stopped at a part of the object unlike the rest, as a cheek out
+/// of focus.
+constexpr double leastStrokeKept = 0.75;
 
 cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     cv::Mat result;
@@ -381,20 +385,28 @@ public:
                kept < leastShrunkShare * seeded || seeded < leastSeededShare * cv::countNonZero(sketch_.stroke);
     }
 
+    [[nodiscard]] bool keepsLittleOfStroke() const {
+        return cv::countNonZero(object_ & sketch_.stroke) < leastStrokeKept * cv::countNonZero(sketch_.stroke);
+    }
+
     /// Where the first cut has shrunk, one of the two cuts made again stands for it: the one with the stroke held,
     /// less where it ran over the backdrop, or the one with the backdrop's colours taken from the frame alone, as where
     /// the face fills most of the picture; whichever adds more to the first cut, unless that is little but the stroke.
     /// A stroke whose end ran over the backdrop is rightly cut short, and keeps more of what was stroked than the eye
-    /// alone. `coarser` is what a coarser sketch of the same picture was cut by, as a second opinion on whether the
-    /// first cut has shrunk. Each cut that this may take has to have been made.
-    [[nodiscard]] Found chosen(Cut coarser = Cut::first) const {
+    /// alone. Where it has not shrunk by these rules but has kept little of the stroke, it may still have stopped at a
+    /// part of the object unlike the rest, such as a cheek out of focus; then the cut from the frame stands for it.
+    /// `coarser` is what a coarser sketch of the same picture was cut by: it stands for that second test, since the
+    /// finer picture's first cut keeps less of a stroke that did run over the backdrop. Each cut that this may take has
+    /// to have been made.
+    [[nodiscard]] Found chosen(std::optional<Cut> coarser = std::nullopt) const {
         const int seeded = cv::countNonZero(first_.seeds);
         const auto growthOf = [&](const cv::Mat1b& cut) { return cv::countNonZero(cut & ~(object_ | sketch_.stroke)); };
         if (hasShrunk()) {
             const bool fromFrame = !wider_.empty() && growthOf(wider_) > growthOf(held_);
             if (const cv::Mat1b& again = fromFrame ? wider_ : held_; growthOf(again) > leastGrowth * seeded)
                 return {.object = again, .by = fromFrame ? Cut::fromFrame : Cut::held};
-        } else if (coarser == Cut::fromFrame && !wider_.empty() && growthOf(wider_) > leastGrowth * seeded) {
+        } else if (const bool stoppedShort = coarser ? *coarser == Cut::fromFrame : keepsLittleOfStroke();
+                   stoppedShort && !wider_.empty() && growthOf(wider_) > leastGrowth * seeded) {
             // A finer picture shows more of the fur's own edges, and its first cut can keep nearly all of the stroke
             // where it has shrunk onto the face's middle, as the coarser one's plainly does. Only the cut from the
             // frame is followed: it has guards of its own against taking in the backdrop, which the one with the
