@@ -446,7 +446,13 @@ Found chosenBeside(Cuts& cuts, const Sketch& coarser) {
     } else if (coarserCut.by == Cut::fromFrame) {
         cuts.make(Cut::fromFrame);
     }
-    return cuts.chosen(coarserCut.by);
+    Found found = cuts.chosen(coarserCut.by);
+    // The finer picture shows more of the fur's own edges, which can set a part of the face out of focus apart from
+    // the rest, as the coarser one does not. Where both were cut from the frame, whose guards keep the backdrop out,
+    // the finer cut keeps what the coarser one found too.
+    if (found.by == Cut::fromFrame && coarserCut.by == Cut::fromFrame)
+        found.object |= resized(coarserCut.object, found.object.size()) > 127;
+    return found;
 }
 
 /// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
