@@ -11,6 +11,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "analysis/colour_cut.h"
 #include "analysis/matrices.h"
 #include "analysis/node.h"
 
@@ -130,15 +131,10 @@ FirstGuess guessFromEdges(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
     return {markers(cv::Rect({1, 1}, stroke.size())) == 2, seeds};
 }
 
-/// What a cut has learnt of the colours on either side, for another cut of the same picture to start from.
-struct ColourModels {
-    cv::Mat background;
-    cv::Mat foreground;
-};
-
 /// Only what lies outside `reach` is held for backdrop, and only what is `held`, if anything, for object: not even the
-/// stroke is certain, since a rough one runs over the object's edge.
-cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& reach, ColourModels& models,
+/// stroke is certain, since a rough one runs over the object's edge. `models`, where a cut of the same picture has
+/// fitted them already, spare this one a fresh fit and a round.
+cv::Mat1b cutByColour(ColourCut& cut, const cv::Mat1b& guess, const cv::Mat1b& reach, ColourModels& models,
                       const cv::Mat1b& held = {}) {
     const int guessed = cv::countNonZero(guess);
     if (guessed < leastSamples || static_cast<int>(guess.total()) - guessed < leastSamples) return guess;
@@ -146,12 +142,10 @@ cv::Mat1b cutByColour(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv
     labels.setTo(cv::GC_PR_BGD, reach);
     labels.setTo(cv::GC_PR_FGD, guess);
     if (!held.empty()) labels.setTo(cv::GC_FGD, held);
-    // Models already fitted spare a second cut a fresh fit and a round.
     const bool fresh = models.background.empty();
     // A fresh start draws on the thread's random numbers, and the same stroke must give the same cut.
     const FreshRandomNumbers freshStart;
-    cv::grabCut(picture, labels, {}, models.background, models.foreground, fresh ? cutIterations : 1,
-                fresh ? cv::GC_INIT_WITH_MASK : cv::GC_EVAL);
+    cut.cut(labels, models, fresh ? cutIterations : 1, fresh ? ColourCut::Fit::fresh : ColourCut::Fit::again);
     return (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
 }
 
@@ -162,8 +156,9 @@ cv::Mat1b cutHolding(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv:
     cv::Mat1b core;
     cv::erode(held, core, {});
     ColourModels models;
-    const cv::Mat1b cut = cutByColour(resized(picture, size), resized(guess, size) > 127, cv::Mat1b(size, 255), models,
-                                      resized(core, size) > 127);
+    ColourCut small(resized(picture, size));
+    const cv::Mat1b cut =
+        cutByColour(small, resized(guess, size) > 127, cv::Mat1b(size, 255), models, resized(core, size) > 127);
     return resized(cut, picture.size()) > 127;
 }
 
@@ -289,13 +284,13 @@ cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat1b& guess, const c
     ColourModels models = modelsOf(picture, backdrop, object);
     cv::Mat1b labels(picture.size(), cv::GC_PR_BGD);
     labels.setTo(cv::GC_PR_FGD, object);
-    const FreshRandomNumbers fresh;
     // The first round keeps the models as fitted, and the second, which is only made where the first found the object,
     // fits them to what it found.
-    cv::grabCut(picture, labels, {}, models.background, models.foreground, 1, cv::GC_EVAL_FREEZE_MODEL);
+    ColourCut colourCut(picture);
+    colourCut.cut(labels, models, 1, ColourCut::Fit::frozen);
     cv::Mat1b cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
     if (isOfTheObject(cut)) {
-        cv::grabCut(picture, labels, {}, models.background, models.foreground, 1, cv::GC_EVAL);
+        colourCut.cut(labels, models, 1, ColourCut::Fit::again);
         cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
     }
     return isOfTheObject(cut) ? cut : cv::Mat1b();
@@ -311,12 +306,13 @@ cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
 /// The colour cut from the first guess, kept to what touches the stroke.
 cv::Mat1b firstCutOf(const cv::Mat3b& picture, const cv::Mat1b& stroke, const cv::Mat1b& guess) {
     ColourModels models;
-    cv::Mat1b object = partsTouching(cutByColour(picture, guess, cv::Mat1b(guess.size(), 255), models), stroke);
+    ColourCut cut(picture);
+    cv::Mat1b object = partsTouching(cutByColour(cut, guess, cv::Mat1b(guess.size(), 255), models), stroke);
     // Two people side by side, or a thing before others like it, run into one where their colours meet. Then the cut
     // is made again within reach of the first guess, and what lies beyond is backdrop: also to the colour models.
     const cv::Mat1b surroundings = surroundingsOf(guess);
     if (cv::countNonZero(object & ~surroundings) > largestStrayShare * cv::countNonZero(object)) {
-        object = partsTouching(cutByColour(picture, guess, surroundings, models), stroke);
+        object = partsTouching(cutByColour(cut, guess, surroundings, models), stroke);
     }
     return object;
 }

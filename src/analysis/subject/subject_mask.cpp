@@ -7,6 +7,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "analysis/colour_cut.h"
 #include "analysis/matrices.h"
 
 namespace zelvo {
@@ -146,11 +147,10 @@ cv::Mat1b cutOut(const cv::Mat3b& small, cv::Mat1b labels) {
     if (front < leastSamples || static_cast<int>(labels.total()) - front < leastSamples) {
         return cv::Mat1b::zeros(labels.size());
     }
-    cv::Mat background;
-    cv::Mat foreground;
+    ColourModels models;
     // The models start from the thread's random numbers, and the same picture must give the same cut.
     const FreshRandomNumbers fresh;
-    cv::grabCut(small, labels, {}, background, foreground, cutIterations, cv::GC_INIT_WITH_MASK);
+    ColourCut(small).cut(labels, models, cutIterations, ColourCut::Fit::fresh);
     return (labels == cv::GC_FGD) | (labels == cv::GC_PR_FGD);
 }
 

@@ -1,0 +1,153 @@
+#include "analysis/colour_cut.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+namespace zelvo::test {
+namespace {
+
+constexpr int side = 4;
+constexpr double spread = 25;
+constexpr double edgeWeight = 50;
+
+/// One Gaussian about `mean`, in the layout of the colour models: the weights, means and covariances of five.
+cv::Mat modelAbout(cv::Vec3d mean) {
+    cv::Mat model = cv::Mat::zeros(1, 65, CV_64F);
+    auto* values = model.ptr<double>();
+    values[0] = 1;
+    for (int c = 0; c < 3; ++c) {
+        values[5 + c] = mean[c];
+        values[20 + 4 * c] = spread * spread;
+    }
+    return model;
+}
+
+/// Pixels near one of two colours, at random.
+cv::Mat3b speckled(std::mt19937& random, cv::Vec3d one, cv::Vec3d other) {
+    std::normal_distribution<double> noise(0, 30);
+    std::bernoulli_distribution either;
+    cv::Mat3b picture(side, side);
+    for (cv::Vec3b& pixel : picture) {
+        const cv::Vec3d mean = either(random) ? one : other;
+        for (int c = 0; c < 3; ++c) pixel[c] = cv::saturate_cast<std::uint8_t>(mean[c] + noise(random));
+    }
+    return picture;
+}
+
+/// What the cut costs, worked out afresh: each pixel's unlikeliness under the model of its side, and the weight of
+/// each pair of neighbours that the cut parts, by how alike their colours are against the picture's own contrast.
+class Energy {
+public:
+    Energy(const cv::Mat3b& picture, cv::Vec3d back, cv::Vec3d front) {
+        for (const cv::Vec3b& pixel : picture) {
+            const auto unlikeliness = [&](cv::Vec3d mean) {
+                const cv::Vec3d offset = cv::Vec3d(pixel) - mean;
+                return offset.dot(offset) / (2 * spread * spread);
+            };
+            asBackdrop_.push_back(unlikeliness(back));
+            asObject_.push_back(unlikeliness(front));
+        }
+        double squares = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                for (const cv::Point step : {cv::Point(1, 0), cv::Point(1, 1), cv::Point(0, 1), cv::Point(-1, 1)}) {
+                    const cv::Point a(x, y), b = a + step;
+                    if (b.x < 0 || b.x >= side || b.y >= side) continue;
+                    const cv::Vec3d offset = cv::Vec3d(picture(a)) - cv::Vec3d(picture(b));
+                    const double weight = step.x != 0 && step.y != 0 ? edgeWeight / std::sqrt(2.0) : edgeWeight;
+                    pairs_.push_back({a.y * side + a.x, b.y * side + b.x, weight, offset.dot(offset)});
+                    squares += offset.dot(offset);
+                }
+            }
+        }
+        const double contrast = 1 / (2 * squares / double(pairs_.size()));
+        for (Pair& pair : pairs_) pair.weight *= std::exp(-contrast * pair.difference);
+    }
+
+    [[nodiscard]] double of(const std::vector<bool>& object) const {
+        double energy = 0;
+        for (std::size_t i = 0; i < object.size(); ++i) energy += object[i] ? asObject_[i] : asBackdrop_[i];
+        for (const Pair& pair : pairs_) {
+            if (object[std::size_t(pair.a)] != object[std::size_t(pair.b)]) energy += pair.weight;
+        }
+        return energy;
+    }
+
+private:
+    struct Pair {
+        int a, b;
+        double weight, difference;
+    };
+    std::vector<double> asBackdrop_, asObject_;
+    std::vector<Pair> pairs_;
+};
+
+/// The cheapest of all the labellings that keep the certain pixels of `labels` on their sides.
+std::vector<bool> cheapest(const Energy& energy, const cv::Mat1b& labels) {
+    std::vector<bool> best, object(side * side);
+    double least = std::numeric_limits<double>::infinity();
+    for (int pattern = 0; pattern < 1 << (side * side); ++pattern) {
+        bool allowed = true;
+        for (int i = 0; i < side * side; ++i) {
+            object[std::size_t(i)] = ((pattern >> i) & 1) != 0;
+            allowed &=
+                labels(i) == cv::GC_FGD ? object[std::size_t(i)] : labels(i) != cv::GC_BGD || !object[std::size_t(i)];
+        }
+        if (!allowed) continue;
+        if (const double cost = energy.of(object); cost < least) {
+            least = cost;
+            best = object;
+        }
+    }
+    return best;
+}
+
+std::vector<bool> objectOf(const cv::Mat1b& labels) {
+    std::vector<bool> object;
+    for (const std::uint8_t label : labels) object.push_back(label == cv::GC_FGD || label == cv::GC_PR_FGD);
+    return object;
+}
+
+TEST(ColourCut, FindsTheCheapestCutAndAgainFromItsLastFlow) {
+    std::mt19937 random(7);
+    const cv::Vec3d blue(60, 110, 150), orange(200, 90, 60), pink(220, 150, 160);
+    for (int trial = 0; trial < 4; ++trial) {
+        const cv::Mat3b picture = speckled(random, blue, orange);
+        cv::Mat1b labels(side, side, std::uint8_t{cv::GC_PR_BGD});
+        labels(0, 0) = cv::GC_BGD;
+        labels(side - 1, side - 1) = cv::GC_FGD;
+        labels(1, 2) = cv::GC_PR_FGD;
+        ColourCut cut(picture);
+        ColourModels models{modelAbout(blue), modelAbout(orange)};
+        cut.cut(labels, models, 1, ColourCut::Fit::frozen);
+        EXPECT_EQ(objectOf(labels), cheapest(Energy(picture, blue, orange), labels)) << trial;
+
+        // Other models and another certain pixel: the flow already found must not stand in the way.
+        labels(0, side - 1) = cv::GC_FGD;
+        models = {modelAbout(blue), modelAbout(pink)};
+        cut.cut(labels, models, 1, ColourCut::Fit::frozen);
+        EXPECT_EQ(objectOf(labels), cheapest(Energy(picture, blue, pink), labels)) << trial;
+    }
+}
+
+TEST(ColourCut, FittingAfreshFindsAPlainObjectOnAPlainBackdrop) {
+    cv::Mat3b picture(40, 60, cv::Vec3b(40, 120, 160));
+    cv::rectangle(picture, {20, 10, 20, 20}, cv::Scalar(210, 90, 50), cv::FILLED);
+    cv::Mat1b labels(picture.size(), std::uint8_t{cv::GC_BGD});
+    labels(cv::Rect(10, 5, 40, 30)).setTo(cv::GC_PR_FGD);
+    ColourCut cut(picture);
+    ColourModels models;
+    cut.cut(labels, models, 2, ColourCut::Fit::fresh);
+    cv::Mat1b truth(picture.size(), std::uint8_t{0});
+    truth(cv::Rect(20, 10, 20, 20)).setTo(255);
+    EXPECT_EQ(cv::countNonZero(((labels & 1) != 0) != truth), 0);
+    EXPECT_EQ(models.background.total(), 65U);
+}
+
+}  // namespace
+}  // namespace zelvo::test
