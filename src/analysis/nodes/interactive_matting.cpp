@@ -232,11 +232,23 @@ cv::Mat1b plainPartOf(const cv::Mat3b& picture) {
     return meanOfSquares - mean.mul(mean) < plainSpread * plainSpread;
 }
 
-/// The pixels of `where` whose colour lies far from all the main colours of `marked`.
-cv::Mat1b unlikeColoursOf(const cv::Mat3b& picture, const cv::Mat1b& marked, const cv::Mat1b& where) {
+/// The library fills the tables of its conversion to Lab on first use, and two threads that first use it at once
+/// both fill them, one over the other as the other reads them. The first use is made once, before any other.
+cv::Mat3f labOf(const cv::Mat3b& picture) {
+    [[maybe_unused]] static const bool tablesFilled = [] {
+        cv::Mat3f pixel(1, 1, cv::Vec3f::all(0));
+        cv::cvtColor(pixel, pixel, cv::COLOR_RGB2Lab);
+        return true;
+    }();
     cv::Mat3f lab;
     picture.convertTo(lab, CV_32F, 1.0 / 255);
     cv::cvtColor(lab, lab, cv::COLOR_RGB2Lab);
+    return lab;
+}
+
+/// The pixels of `where` whose colour lies far from all the main colours of `marked`.
+cv::Mat1b unlikeColoursOf(const cv::Mat3b& picture, const cv::Mat1b& marked, const cv::Mat1b& where) {
+    cv::Mat3f lab = labOf(picture);
     cv::Mat1f samples;
     for (int i = 0; i < static_cast<int>(lab.total()); ++i) {
         if (marked(i) != 0) samples.push_back(cv::Mat1f(1, 3, &lab(i)[0]));
@@ -418,30 +430,18 @@ private:
     cv::Mat1b object_, held_, wider_;
 };
 
-/// The cut of the finer sketch, with a `coarser` one of the same picture cut beside it as a second opinion. The two
-/// cuts that may stand for the finer first cut are made only once it is known that they may, since on the finer
-/// picture each takes about as long as the first.
+/// The cut of the finer sketch, with a `coarser` one of the same picture cut beside it as a second opinion. All six
+/// cuts are made at once, each on a thread of its own, though the two that may stand for the finer first cut are
+/// needed only where it has shrunk or the coarser one was cut from the frame: on the finer picture each takes about as
+/// long as the first, which they would else follow.
 Found chosenBeside(Cuts& cuts, const Sketch& coarser) {
     Cuts coarse(coarser);
-    Found coarserCut;
-    cv::parallel_for_(cv::Range(0, 2), [&](const cv::Range& range) {
-        for (int task = range.start; task < range.end; ++task) {
-            if (task == 0) {
-                cuts.make(Cut::first);
-            } else {
-                coarse.makeAll();
-                coarserCut = coarse.chosen();
-            }
-        }
+    constexpr std::array all{Cut::first, Cut::held, Cut::fromFrame};
+    cv::parallel_for_(cv::Range(0, 2 * int(all.size())), [&](const cv::Range& range) {
+        for (int task = range.start; task < range.end; ++task)
+            (task < int(all.size()) ? cuts : coarse).make(all[std::size_t(task) % all.size()]);
     });
-    if (cuts.hasShrunk()) {
-        constexpr std::array again{Cut::held, Cut::fromFrame};
-        cv::parallel_for_(cv::Range(0, int(again.size())), [&](const cv::Range& range) {
-            for (int task = range.start; task < range.end; ++task) cuts.make(again[std::size_t(task)]);
-        });
-    } else if (coarserCut.by == Cut::fromFrame) {
-        cuts.make(Cut::fromFrame);
-    }
+    const Found coarserCut = coarse.chosen();
     Found found = cuts.chosen(coarserCut.by);
     // The finer picture shows more of the fur's own edges, which can set a part of the face out of focus apart from
     // the rest, as the coarser one does not. Where both were cut from the frame, whose guards keep the backdrop out,
