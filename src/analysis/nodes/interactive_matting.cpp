@@ -232,17 +232,27 @@ cv::Mat1b plainPartOf(const cv::Mat3b& picture) {
     return meanOfSquares - mean.mul(mean) < plainSpread * plainSpread;
 }
 
-/// The library fills the tables of its conversion to Lab on first use, and two threads that first use it at once
-/// both fill them, one over the other as the other reads them. The first use is made once, before any other.
+/// CIE Lab of sRGB under D65, as L from 0 to 100. Worked out here rather than by the colour library, whose first
+/// conversion fills large tables, which takes longer than the cut that asks for it, and which two threads that first
+/// convert at once both fill, one over the other as the other reads them.
 cv::Mat3f labOf(const cv::Mat3b& picture) {
-    [[maybe_unused]] static const bool tablesFilled = [] {
-        cv::Mat3f pixel(1, 1, cv::Vec3f::all(0));
-        cv::cvtColor(pixel, pixel, cv::COLOR_RGB2Lab);
-        return true;
-    }();
-    cv::Mat3f lab;
-    picture.convertTo(lab, CV_32F, 1.0 / 255);
-    cv::cvtColor(lab, lab, cv::COLOR_RGB2Lab);
+    const auto linear = [](float channel) {
+        const float c = channel / 255;
+        return c <= 0.04045F ? c / 12.92F : std::pow((c + 0.055F) / 1.055F, 2.4F);
+    };
+    std::array<float, 256> linearOf{};
+    for (std::size_t v = 0; v < linearOf.size(); ++v) linearOf[v] = linear(float(v));
+    const auto root = [](float t) { return t > 0.008856F ? std::cbrt(t) : 7.787F * t + 16.0F / 116; };
+    cv::Mat3f lab(picture.size());
+    lab.forEach([&](cv::Vec3f& out, const int* at) {
+        const cv::Vec3b& in = picture(at[0], at[1]);
+        const float r = linearOf[in[0]], g = linearOf[in[1]], b = linearOf[in[2]];
+        const float x = (0.412453F * r + 0.357580F * g + 0.180423F * b) / 0.950456F;
+        const float y = 0.212671F * r + 0.715160F * g + 0.072169F * b;
+        const float z = (0.019334F * r + 0.119193F * g + 0.950227F * b) / 1.088754F;
+        const float fy = root(y);
+        out = {y > 0.008856F ? 116 * fy - 16 : 903.3F * y, 500 * (root(x) - fy), 200 * (fy - root(z))};
+    });
     return lab;
 }
 
