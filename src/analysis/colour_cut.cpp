@@ -457,12 +457,14 @@ void ColourCut::cut(cv::Mat1b& labels, ColourModels& models, int rounds, Fit fit
     for (int round = 0; round < rounds; ++round) {
         if (fit != Fit::frozen) {
             Mixture::Fit backFit, frontFit;
-            for (int i = 0; i < int(picture_.total()); ++i) {
-                const cv::Vec3d colour = picture_(i);
-                if (isBackdrop(labels(i))) {
-                    backFit.add(back.nearest(colour), colour);
-                } else {
-                    frontFit.add(front.nearest(colour), colour);
+            for (int y = 0; y < picture_.rows; ++y) {
+                for (int x = 0; x < picture_.cols; ++x) {
+                    const cv::Vec3d colour = picture_(y, x);
+                    if (isBackdrop(labels(y, x))) {
+                        backFit.add(back.nearest(colour), colour);
+                    } else {
+                        frontFit.add(front.nearest(colour), colour);
+                    }
                 }
             }
             backFit.into(back);
@@ -470,9 +472,8 @@ void ColourCut::cut(cv::Mat1b& labels, ColourModels& models, int rounds, Fit fit
         }
         for (int y = 0; y < picture_.rows; ++y) {
             for (int x = 0; x < picture_.cols; ++x) {
-                const int i = y * picture_.cols + x;
-                const cv::Vec3d colour = picture_(i);
-                const std::uint8_t label = labels(i);
+                const cv::Vec3d colour = picture_(y, x);
+                const std::uint8_t label = labels(y, x);
                 double towardsSource = 0;
                 if (label == cv::GC_BGD) {
                     towardsSource = -certainty;
