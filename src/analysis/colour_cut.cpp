@@ -35,7 +35,7 @@ public:
             weight_[c] = values[c];
             mean_[c] = cv::Vec3d(values + components + 3 * c);
             covariance_[c] = cv::Matx33d(values + 4 * components + 9 * c);
-            prepare(c, 0);
+            prepare(c, false);
         }
     }
 
@@ -98,8 +98,7 @@ public:
                 const cv::Vec3d mean = sums_[c] * (1.0 / double(counts_[c]));
                 mixture.mean_[c] = mean;
                 mixture.covariance_[c] = products_[c] * (1.0 / double(counts_[c])) - mean * mean.t();
-                // Colours all alike, as of a plain backdrop, have no spread: a little noise gives them one.
-                mixture.prepare(c, 0.01);
+                mixture.prepare(c, true);
             }
         }
 
@@ -111,15 +110,19 @@ public:
     };
 
 private:
-    void prepare(int c, double noise) {
+    /// Colours all alike, as of a plain backdrop, have no spread: a little noise gives them one. A model is given
+    /// noise only where it was fitted here, or where it comes singular, as none that was fitted does.
+    static constexpr double noise = 0.01;
+
+    void prepare(int c, bool fitted) {
         if (weight_[c] <= 0) return;
         cv::Matx33d& covariance = covariance_[c];
         double determinant = cv::determinant(covariance);
-        if (determinant <= 1e-6 && noise > 0) {
+        if ((fitted && determinant <= 1e-6) || !(determinant > 0)) {
             covariance += cv::Matx33d::eye() * noise;
             determinant = cv::determinant(covariance);
         }
-        // A model from elsewhere may still be singular: it is then as narrow as the noise allows.
+        // Only a covariance that is no covariance at all stays singular.
         determinant = std::max(determinant, std::numeric_limits<double>::min());
         inverse_[c] = covariance.inv(cv::DECOMP_LU);
         logScale_[c] = -0.5 * std::log(determinant);

@@ -135,6 +135,20 @@ TEST(ColourCut, FindsTheCheapestCutAndAgainFromItsLastFlow) {
     }
 }
 
+TEST(ColourCut, AModelOfOneColourGivenFromElsewhereIsANarrowOne) {
+    const cv::Vec3d blue(60, 110, 150), orange(200, 90, 60);
+    cv::Mat3b picture(8, 8, cv::Vec3b(60, 110, 150));
+    picture(cv::Rect(0, 0, 4, 8)).setTo(cv::Scalar(200, 90, 60));
+    cv::Mat1b labels(picture.size(), std::uint8_t{cv::GC_PR_BGD});
+    ColourModels models{modelAbout(blue), modelAbout(orange)};
+    // No spread at all, which no fit here gives.
+    for (int c = 0; c < 3; ++c) models.foreground.at<double>(20 + 4 * c) = 0;
+    ColourCut(picture).cut(labels, models, 1, ColourCut::Fit::frozen);
+    cv::Mat1b truth(picture.size(), std::uint8_t{0});
+    truth(cv::Rect(0, 0, 4, 8)).setTo(255);
+    EXPECT_EQ(cv::countNonZero(((labels & 1) != 0) != truth), 0);
+}
+
 TEST(ColourCut, FittingAfreshFindsAPlainObjectOnAPlainBackdrop) {
     cv::Mat3b picture(40, 60, cv::Vec3b(40, 120, 160));
     cv::rectangle(picture, {20, 10, 20, 20}, cv::Scalar(210, 90, 50), cv::FILLED);
