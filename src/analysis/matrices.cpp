@@ -1,5 +1,7 @@
 #include "analysis/matrices.h"
 
+#include <cmath>
+
 #include <opencv2/imgproc.hpp>
 
 namespace zelvo {
@@ -37,6 +39,10 @@ ImagePtr imageOf(const cv::Mat& matrix) {
         matrix.convertTo(pixels, pixels.type());
     }
     return image;
+}
+
+float lightOf(float encoded) {
+    return encoded <= 0.04045F ? encoded / 12.92F : std::pow((encoded + 0.055F) / 1.055F, 2.4F);
 }
 
 cv::Mat1b partsTouching(const cv::Mat1b& mask, const cv::Mat1b& touched) {

@@ -17,6 +17,9 @@ ImagePtr imageOf(const cv::Mat& matrix);
 /// Scaled down by averaging until its longer side is at most `longSide`; the matrix itself if it is that small.
 cv::Mat reduced(const cv::Mat& matrix, int longSide);
 
+/// The linear light of an sRGB value, both from 0 to 1.
+float lightOf(float encoded);
+
 /// The four-connected parts of a mask that have a pixel in `touched`, white, and black elsewhere.
 cv::Mat1b partsTouching(const cv::Mat1b& mask, const cv::Mat1b& touched);
 

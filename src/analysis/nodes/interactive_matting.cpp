@@ -236,12 +236,8 @@ cv::Mat1b plainPartOf(const cv::Mat3b& picture) {
 /// conversion fills large tables, which takes longer than the cut that asks for it, and which two threads that first
 /// convert at once both fill, one over the other as the other reads them.
 cv::Mat3f labOf(const cv::Mat3b& picture) {
-    const auto linear = [](float channel) {
-        const float c = channel / 255;
-        return c <= 0.04045F ? c / 12.92F : std::pow((c + 0.055F) / 1.055F, 2.4F);
-    };
     std::array<float, 256> linearOf{};
-    for (std::size_t v = 0; v < linearOf.size(); ++v) linearOf[v] = linear(float(v));
+    for (std::size_t v = 0; v < linearOf.size(); ++v) linearOf[v] = lightOf(float(v) / 255);
     const auto root = [](float t) { return t > 0.008856F ? std::cbrt(t) : 7.787F * t + 16.0F / 116; };
     cv::Mat3f lab(picture.size());
     lab.forEach([&](cv::Vec3f& out, const int* at) {

@@ -33,8 +33,7 @@ cv::Mat3f linearOf(const cv::Mat& rgba) {
     cv::Mat3f light;
     rgb.convertTo(light, CV_32F, 1.0 / 255);
     for (cv::Vec3f& pixel : light) {
-        for (float& channel : pixel.val)
-            channel = channel <= 0.04045F ? channel / 12.92F : std::pow((channel + 0.055F) / 1.055F, 2.4F);
+        for (float& channel : pixel.val) channel = lightOf(channel);
     }
     return light;
 }
