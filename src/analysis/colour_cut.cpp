@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -142,6 +143,23 @@ private:
     std::array<double, components> logWeighted_{};
 };
 
+/// Runs `task(i)` for each `i` below `count`, each on a thread of its own. The cuts of a picture are often made several
+/// at once on the library's threads, and within those the library does all of its own work on one.
+template <typename Task>
+void eachAtOnce(int count, const Task& task) {
+    std::vector<std::future<void>> others;
+    for (int i = 1; i < count; ++i) others.push_back(std::async(std::launch::async, [&task, i] { task(i); }));
+    if (count > 0) task(0);
+    for (std::future<void>& other : others) other.get();
+}
+
+/// Runs `task(first, end)` on bands of the rows at once.
+template <typename Task>
+void inBands(int rows, const Task& task) {
+    constexpr int bands = 4;
+    eachAtOnce(bands, [&](int band) { task(band * rows / bands, (band + 1) * rows / bands); });
+}
+
 }  // namespace
 
 /// The least cut of a grid of pixels, each tied to its eight neighbours and to one of the two ends. The grid has a rim
@@ -156,10 +174,12 @@ public:
           residual_(std::size_t(stride_ * rows_ * directions), 0.0),
           terminal_(std::size_t(stride_ * rows_), 0.0),
           capacity_(terminal_.size(), 0.0) {
-        constexpr std::array<int, directions> dx{1, 1, 0, -1, -1, -1, 0, 1};
-        constexpr std::array<int, directions> dy{0, 1, 1, 1, 0, -1, -1, -1};
         for (int d = 0; d < directions; ++d) offset_[d] = dy[d] * stride_ + dx[d];
     }
+
+    /// The nodes of `whole` within `part`, with what may still flow between them and through their holds. The edges
+    /// that leave the part are cut, so that any flow found in it is one of the whole grid too.
+    Grid(const Grid& whole, cv::Rect part);
 
     [[nodiscard]] int node(int x, int y) const { return (y + 1) * stride_ + x + 1; }
 
@@ -180,6 +200,11 @@ public:
 
     void solve();
 
+    /// Solves the four quarters of the grid first, each on a thread of its own, and then the whole from the flows
+    /// that they found. The paths that flow takes through a wide stretch of weak edges, as of fur or grass, are long
+    /// and many; most of them stay within a quarter, and are found there four at a time.
+    void solveByQuarters();
+
     /// Whether a node lies on the source's side of the cut: whether the source still reaches it. A node that was freed
     /// and that no tree took again reaches neither end, and keeps its last tree only in name.
     [[nodiscard]] bool isOfSource(int at) const {
@@ -187,6 +212,8 @@ public:
     }
 
 private:
+    static constexpr std::array<int, directions> dx{1, 1, 0, -1, -1, -1, 0, 1};
+    static constexpr std::array<int, directions> dy{0, 1, 1, 1, 0, -1, -1, -1};
     static constexpr int free = -1;
     static constexpr int orphan = -2;
     static constexpr int root = directions;
@@ -204,6 +231,8 @@ private:
         return tree == source ? residual(at + offset_[d], opposite(d)) : residual(at, d);
     }
 
+    /// Takes the flow that a solve of `part` found, where it lies in this grid.
+    void takeFlowOf(const Grid& part, cv::Point where);
     bool grow(int at, int& from, int& towards);
     void augment(int from, int towards);
     void adopt(int orphaned);
@@ -229,6 +258,51 @@ private:
     std::vector<int> orphans_;
     int time_ = 0;
 };
+
+ColourCut::Grid::Grid(const Grid& whole, cv::Rect part) : Grid(part.width, part.height) {
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            const int at = node(x, y), from = whole.node(part.x + x, part.y + y);
+            terminal_[std::size_t(at)] = whole.terminal_[std::size_t(from)];
+            for (int d = 0; d < directions; ++d) {
+                if (cv::Rect({}, part.size()).contains({x + dx[d], y + dy[d]}))
+                    residual_[edge(at, d)] = whole.residual_[edge(from, d)];
+            }
+        }
+    }
+}
+
+void ColourCut::Grid::takeFlowOf(const Grid& part, cv::Point where) {
+    const int width = part.stride_ - 2, height = part.rows_ - 2;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int at = node(where.x + x, where.y + y), from = part.node(x, y);
+            terminal_[std::size_t(at)] = part.terminal_[std::size_t(from)];
+            for (int d = 0; d < directions; ++d) {
+                if (cv::Rect(0, 0, width, height).contains({x + dx[d], y + dy[d]}))
+                    residual_[edge(at, d)] = part.residual_[edge(from, d)];
+            }
+        }
+    }
+}
+
+void ColourCut::Grid::solveByQuarters() {
+    const int width = stride_ - 2, height = rows_ - 2;
+    std::vector<cv::Rect> quarters;
+    for (const int top : {0, height / 2}) {
+        for (const int left : {0, width / 2}) {
+            const cv::Rect quarter(cv::Point(left, top),
+                                   cv::Point(left == 0 ? width / 2 : width, top == 0 ? height / 2 : height));
+            if (!quarter.empty()) quarters.push_back(quarter);
+        }
+    }
+    std::vector<std::unique_ptr<Grid>> parts;
+    parts.reserve(quarters.size());
+    for (const cv::Rect& quarter : quarters) parts.push_back(std::make_unique<Grid>(*this, quarter));
+    eachAtOnce(int(parts.size()), [&](int i) { parts[std::size_t(i)]->solve(); });
+    for (std::size_t i = 0; i < parts.size(); ++i) takeFlowOf(*parts[i], quarters[i].tl());
+    solve();
+}
 
 void ColourCut::Grid::solve() {
     const std::size_t nodes = terminal_.size();
@@ -425,6 +499,28 @@ double contrastScaleOf(const cv::Mat3b& picture) {
     return squares <= std::numeric_limits<double>::epsilon() || pairs == 0 ? 0 : 1 / (2 * squares / double(pairs));
 }
 
+/// Fits each model again to the colours of its side, each colour given to the component that it most likely came from.
+void fitAgain(const cv::Mat3b& picture, const cv::Mat1b& labels, Mixture& back, Mixture& front) {
+    cv::Mat1b components(picture.size());
+    inBands(picture.rows, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            for (int x = 0; x < picture.cols; ++x) {
+                const cv::Vec3d colour = picture(y, x);
+                components(y, x) =
+                    std::uint8_t(isBackdrop(labels(y, x)) ? back.nearest(colour) : front.nearest(colour));
+            }
+        }
+    });
+    // Summed in one order, so that the models do not depend on how the work was shared.
+    Mixture::Fit backFit, frontFit;
+    for (int y = 0; y < picture.rows; ++y) {
+        for (int x = 0; x < picture.cols; ++x)
+            (isBackdrop(labels(y, x)) ? backFit : frontFit).add(components(y, x), picture(y, x));
+    }
+    backFit.into(back);
+    frontFit.into(front);
+}
+
 }  // namespace
 
 ColourCut::ColourCut(const cv::Mat3b& picture) : picture_(picture) {
@@ -433,18 +529,21 @@ ColourCut::ColourCut(const cv::Mat3b& picture) : picture_(picture) {
     const double diagonal = smoothness / std::sqrt(2.0);
     constexpr std::array<std::array<int, 3>, 4> neighbours{{{1, 0, 0}, {1, 1, 1}, {0, 1, 2}, {-1, 1, 3}}};
     grid_ = std::make_unique<Grid>(picture.cols, picture.rows);
-    for (int y = 0; y < picture.rows; ++y) {
-        for (int x = 0; x < picture.cols; ++x) {
-            const cv::Vec3d colour = picture(y, x);
-            for (const auto& [dx, dy, d] : neighbours) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx < 0 || nx >= picture.cols || ny >= picture.rows) continue;
-                const cv::Vec3d offset = colour - cv::Vec3d(picture(ny, nx));
-                grid_->link(grid_->node(x, y), d,
-                            (d % 2 == 0 ? smoothness : diagonal) * std::exp(-contrastScale * offset.dot(offset)));
+    // Each edge is set from one of its ends alone.
+    inBands(picture.rows, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            for (int x = 0; x < picture.cols; ++x) {
+                const cv::Vec3d colour = picture(y, x);
+                for (const auto& [dx, dy, d] : neighbours) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || nx >= picture.cols || ny >= picture.rows) continue;
+                    const cv::Vec3d offset = colour - cv::Vec3d(picture(ny, nx));
+                    grid_->link(grid_->node(x, y), d,
+                                (d % 2 == 0 ? smoothness : diagonal) * std::exp(-contrastScale * offset.dot(offset)));
+                }
             }
         }
-    }
+    });
 }
 
 ColourCut::~ColourCut() = default;
@@ -458,39 +557,27 @@ void ColourCut::cut(cv::Mat1b& labels, ColourModels& models, int rounds, Fit fit
     Mixture back(models.background), front(models.foreground);
     Grid& grid = *grid_;
     for (int round = 0; round < rounds; ++round) {
-        if (fit != Fit::frozen) {
-            Mixture::Fit backFit, frontFit;
-            for (int y = 0; y < picture_.rows; ++y) {
+        if (fit != Fit::frozen) fitAgain(picture_, labels, back, front);
+        inBands(picture_.rows, [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
                 for (int x = 0; x < picture_.cols; ++x) {
                     const cv::Vec3d colour = picture_(y, x);
-                    if (isBackdrop(labels(y, x))) {
-                        backFit.add(back.nearest(colour), colour);
+                    const std::uint8_t label = labels(y, x);
+                    double towardsSource = 0;
+                    if (label == cv::GC_BGD) {
+                        towardsSource = -certainty;
+                    } else if (label == cv::GC_FGD) {
+                        towardsSource = certainty;
                     } else {
-                        frontFit.add(front.nearest(colour), colour);
+                        // How much likelier the object's colours make it than the backdrop's.
+                        const double difference = front.logLikelihood(colour) - back.logLikelihood(colour);
+                        towardsSource = std::isnan(difference) ? 0 : difference;
                     }
+                    grid.hold(grid.node(x, y), std::clamp(towardsSource, -unbounded, unbounded));
                 }
             }
-            backFit.into(back);
-            frontFit.into(front);
-        }
-        for (int y = 0; y < picture_.rows; ++y) {
-            for (int x = 0; x < picture_.cols; ++x) {
-                const cv::Vec3d colour = picture_(y, x);
-                const std::uint8_t label = labels(y, x);
-                double towardsSource = 0;
-                if (label == cv::GC_BGD) {
-                    towardsSource = -certainty;
-                } else if (label == cv::GC_FGD) {
-                    towardsSource = certainty;
-                } else {
-                    // How much likelier the object's colours make it than the backdrop's.
-                    const double difference = front.logLikelihood(colour) - back.logLikelihood(colour);
-                    towardsSource = std::isnan(difference) ? 0 : difference;
-                }
-                grid.hold(grid.node(x, y), std::clamp(towardsSource, -unbounded, unbounded));
-            }
-        }
-        grid.solve();
+        });
+        grid.solveByQuarters();
         for (int y = 0; y < picture_.rows; ++y) {
             for (int x = 0; x < picture_.cols; ++x) {
                 std::uint8_t& label = labels(y, x);

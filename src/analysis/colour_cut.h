@@ -17,7 +17,8 @@ struct ColourModels {
 /// trees laid out for a grid ("An Experimental Comparison of Min-Cut/Max-Flow Algorithms for Energy Minimization in
 /// Vision", 2004): the library's graph of pointers takes about twice as long on fur or grass, whose weak edges make the
 /// search paths long. Of cuts that cost alike, it keeps the least object. Each cut of one picture starts from the flow
-/// that the last one found, which spares a cut with other labels or models about half of the work.
+/// that the last one found, which spares a cut with other labels or models about half of the work. The work of a cut
+/// is shared among threads of its own, since several cuts are often made at once on the library's threads.
 class ColourCut {
 public:
     explicit ColourCut(const cv::Mat3b& picture);
