@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <functional>
+#include <future>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -323,12 +325,14 @@ cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
 
 /// The colour cut from the first guess, kept to what touches the stroke.
 cv::Mat1b firstCutOf(const cv::Mat3b& picture, const cv::Mat1b& stroke, const cv::Mat1b& guess) {
+    // The reach of a large guess takes a while to work out, and the cut does not need it first.
+    std::future<cv::Mat1b> reach = std::async(std::launch::async, surroundingsOf, std::cref(guess));
     ColourModels models;
     ColourCut cut(picture);
     cv::Mat1b object = partsTouching(cutByColour(cut, guess, cv::Mat1b(guess.size(), 255), models), stroke);
     // Two people side by side, or a thing before others like it, run into one where their colours meet. Then the cut
     // is made again within reach of the first guess, and what lies beyond is backdrop: also to the colour models.
-    const cv::Mat1b surroundings = surroundingsOf(guess);
+    const cv::Mat1b surroundings = reach.get();
     if (cv::countNonZero(object & ~surroundings) > largestStrayShare * cv::countNonZero(object)) {
         object = partsTouching(cutByColour(cut, guess, surroundings, models), stroke);
     }
