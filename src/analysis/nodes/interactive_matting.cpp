@@ -74,6 +74,14 @@ constexpr double leastSeededShare = 0.5;
 /// Of the stroke: a first cut that keeps less may have stopped at a part of the object unlike the rest, as a cheek out
 /// of focus.
 constexpr double leastStrokeKept = 0.75;
+/// Of the finer picture's longer side: how far beyond the coarser cut's outline the finer one may reach as a finer
+/// shape of the same object, such as a thin handle.
+constexpr double finerReach = 0.02;
+/// Of the finer cut: a part that lies beyond that reach and is larger is another thing, which the finer picture's
+/// edges let in, where the coarser cut has found an object of about the same size.
+constexpr double largestFinerPart = 0.1;
+/// Of the finer cut: a coarser one that keeps less has mistaken a part of the object for all of it.
+constexpr double leastCoarserShare = 0.5;
 
 cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     cv::Mat result;
@@ -434,6 +442,8 @@ public:
         return {.object = object_};
     }
 
+    [[nodiscard]] const cv::Mat1b& stroke() const { return sketch_.stroke; }
+
 private:
     const Sketch& sketch_;
     FirstGuess first_;
@@ -456,8 +466,21 @@ Found chosenBeside(Cuts& cuts, const Sketch& coarser) {
     // The finer picture shows more of the fur's own edges, which can set a part of the face out of focus apart from
     // the rest, as the coarser one does not. Where both were cut from the frame, whose guards keep the backdrop out,
     // the finer cut keeps what the coarser one found too.
-    if (found.by == Cut::fromFrame && coarserCut.by == Cut::fromFrame)
-        found.object |= resized(coarserCut.object, found.object.size()) > 127;
+    const cv::Mat1b coarserObject = resized(coarserCut.object, found.object.size()) > 127;
+    if (found.by == Cut::fromFrame && coarserCut.by == Cut::fromFrame) found.object |= coarserObject;
+    // A finer picture only shows finer shapes: where it adds a large part that the coarser cut left out, as a helmet
+    // beside the person, the two cuts differ in what belongs to the object, and the coarser one is less misled by fine
+    // edges.
+    const int kept = cv::countNonZero(found.object);
+    if (cv::countNonZero(coarserObject) > leastCoarserShare * kept) {
+        const int reach = std::max(1, cvRound(finerReach * std::max(coarserObject.cols, coarserObject.rows)));
+        cv::Mat1b nearCoarser;
+        cv::dilate(coarserObject, nearCoarser,
+                   cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * reach + 1, 2 * reach + 1}));
+        const cv::Mat1b beyond = found.object & ~nearCoarser;
+        const cv::Mat1b otherThings = beyond & ~smallPartsOf(beyond, largestFinerPart * kept);
+        if (cv::countNonZero(otherThings) > 0) found.object = partsTouching(found.object & ~otherThings, cuts.stroke());
+    }
     return found;
 }
 
