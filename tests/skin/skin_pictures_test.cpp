@@ -244,6 +244,31 @@ TEST(SkinPictures, AcneRemovalKeepsTheDeepBendOfACrease) {
     }
 }
 
+TEST(SkinPictures, AcneRemovalLiftsALargerSpotAmongPoresAndWrinkles) {
+    // Red pores all around the spot leave more of the skin unexplained than the spot's own dip explains, and two
+    // wrinkles through its rim leave its core no ring to be healed from; but the pores darken it alike on every side.
+    // They also pull down the shading that bounds the lift, so that some of the spot stays.
+    constexpr float spread = 0.05F, reach = 0.3F;
+    constexpr glm::vec2 spot{0.05F, -0.55F};
+    constexpr int pores = 90;
+    constexpr float goldenAngle = 2.39996F;
+    PaintedFace face;
+    face.spot(spot, spread, red);
+    for (int pore = 1; pore <= pores; ++pore) {
+        const float radius = reach * std::sqrt(float(pore) / pores), angle = goldenAngle * float(pore);
+        face.mark(spot + radius * glm::vec2(std::cos(angle), std::sin(angle)), 0.025F, {0.97F, 0.85F, 0.85F});
+    }
+    for (const float offset : {-0.1F, 0.1F}) {
+        for (int step = -20; step <= 20; ++step)
+            face.mark(spot + glm::vec2(0.02F * float(step), offset), 0.025F, faint);
+    }
+    const Picture before = face.picture();
+    const Picture after = face.after("acne_removal", "acne_removal_intensity");
+    const float depth = PaintedFace::meanDepthAround(before, spot, spread);
+    EXPECT_LT(std::abs(PaintedFace::meanDepthAround(after, spot, spread)), depth / 2);
+    EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

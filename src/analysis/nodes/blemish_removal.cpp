@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -145,6 +146,15 @@ cv::Mat1f ringMeanOf(const cv::Mat1f& values, const cv::Mat1b& bare, int radius)
     return mean;
 }
 
+/// How alike a dip is on every side of its centre, each side an eighth of the fit's reach around it. A side's darkening
+/// is the depth of the dip fitted to that side alone, as a share of the whole dip's depth.
+struct Sides {
+    double leastDarkening = 0;
+    double mostDarkening = 0;
+    /// The least share of a side's weight in the dip that lies on bare skin.
+    double leastCover = 0;
+};
+
 /// A dip of the shape of a Gaussian, in logarithms of the colours.
 struct RoundSpot {
     cv::Point centre;
@@ -156,7 +166,42 @@ struct RoundSpot {
     int reach = 1;
     /// The share of what the shading leaves unexplained of the skin around the centre that the dip explains.
     double fit = 0;
+    Sides sides;
 };
+
+/// `shading` and `depth`, above 0, are the fit's in the mix of log colours in `weights`.
+Sides sidesOf(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, int reach, double spread,
+              cv::Vec3d weights, const cv::Vec<double, 6>& shading, double depth) {
+    constexpr int sideCount = 8;
+    std::array<double, sideCount> darkening{}, weight{}, allWeight{};
+    const cv::Rect window =
+        cv::Rect(centre.x - reach, centre.y - reach, 2 * reach + 1, 2 * reach + 1) & cv::Rect({}, logs.size());
+    for (int y = window.y; y < window.br().y; ++y) {
+        for (int x = window.x; x < window.br().x; ++x) {
+            const double dx = x - centre.x, dy = y - centre.y, distance2 = dx * dx + dy * dy;
+            if (distance2 > reach * reach) continue;
+            const double shape = std::exp(-distance2 / (2 * spread * spread));
+            const auto side =
+                std::size_t(std::min(sideCount - 1, int((std::atan2(dy, dx) + CV_PI) / (2 * CV_PI) * sideCount)));
+            allWeight[side] += shape * shape;
+            if (bare(y, x) == 0) continue;
+            const double u = dx / reach, v = dy / reach;
+            const double below =
+                shading.dot(cv::Vec<double, 6>(1, u, v, u * u, u * v, v * v)) - weights.dot(cv::Vec3d(logs(y, x)));
+            darkening[side] += below * shape;
+            weight[side] += shape * shape;
+        }
+    }
+    constexpr double none = std::numeric_limits<double>::infinity();
+    Sides sides{.leastDarkening = none, .mostDarkening = -none, .leastCover = 1};
+    for (std::size_t side = 0; side < sideCount; ++side) {
+        const double share = weight[side] > 0 ? darkening[side] / weight[side] / depth : 0;
+        sides.leastDarkening = std::min(sides.leastDarkening, share);
+        sides.mostDarkening = std::max(sides.mostDarkening, share);
+        sides.leastCover = std::min(sides.leastCover, allWeight[side] > 0 ? weight[side] / allWeight[side] : 0);
+    }
+    return sides;
+}
 
 /// Fits smooth shading and a Gaussian dip to the bare skin around a place, trying spreads around the given one, and
 /// judges the fit by the mix of log colours in `weights`. None where too little of the place is bare skin, or where no
@@ -193,7 +238,7 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
         for (int x = window.x; x < window.br().x; ++x) {
             const double dx = x - centre.x, dy = y - centre.y, distance2 = dx * dx + dy * dy;
             if (distance2 > reach * reach || bare(y, x) == 0) continue;
-            const cv::Vec3f value = logs(y, x);
+            const cv::Vec3f& value = logs(y, x);
             const double u = dx / reach, v = dy / reach;
             for (std::size_t step = 0; step < spreadSteps.size(); ++step) {
                 const double s = spread * spreadSteps[step];
@@ -209,9 +254,14 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
     }
     if (count < minBareShare * CV_PI * nearby * nearby) return std::nullopt;
 
-    // What the least squares leave of the mix, and the dip's depth if it is one of the terms used.
-    const auto leftOver = [&](std::span<const int> used, std::size_t step, cv::Vec3f& depth,
-                              cv::Vec<double, 6>& shading) {
+    // What the least squares leave of the mix, and the dip's depth if it is one of the terms used; the shading and the
+    // depth of the green and of the mix.
+    struct Terms {
+        cv::Vec3f depth;
+        cv::Vec<double, 6> shading, mixShading;
+        double mixDepth = 0;
+    };
+    const auto leftOver = [&](std::span<const int> used, std::size_t step, Terms& found) {
         const int n = int(used.size());
         cv::Mat1d a(n, n), b(n, 3), solution;
         for (int i = 0; i < n; ++i) {
@@ -219,36 +269,70 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
             for (int c = 0; c < 3; ++c) b(i, c) = moments[step](used[i], c);
         }
         if (!cv::solve(a, b, solution, cv::DECOMP_CHOLESKY)) return squares;
-        shading = {};
+        const cv::Mat1d w(weights);
+        const cv::Mat1d mix = solution * w;
+        found.shading = {};
+        found.mixShading = {};
         for (int i = 0; i < n; ++i) {
-            if (used[i] < terms - 1) shading[used[i]] = solution(i, 1);
+            if (used[i] == terms - 1) continue;
+            found.shading[used[i]] = solution(i, 1);
+            found.mixShading[used[i]] = mix(i);
         }
         if (used.back() == terms - 1) {
-            for (int c = 0; c < 3; ++c) depth[c] = float(std::clamp(solution(n - 1, c), -maxDepth, maxDepth));
+            for (int c = 0; c < 3; ++c) found.depth[c] = float(std::clamp(solution(n - 1, c), -maxDepth, maxDepth));
+            found.mixDepth = mix(n - 1);
         }
-        const cv::Mat1d w(weights);
-        return squares - cv::Mat1d(solution * w).dot(b * w);
+        return squares - mix.dot(b * w);
     };
-    cv::Vec3f unused;
-    cv::Vec<double, 6> unusedShading;
-    const double flatLeft = leftOver(flatShading, 0, unused, unusedShading);
-    const double curvedLeft = leftOver(curvedShading, 0, unused, unusedShading);
+    Terms unused;
+    const double flatLeft = leftOver(flatShading, 0, unused);
+    const double curvedLeft = leftOver(curvedShading, 0, unused);
     const bool curved = curvedLeft < curvedGain * flatLeft;
     const double shadingLeft = curved ? curvedLeft : flatLeft;
     if (shadingLeft <= 0) return std::nullopt;
     std::optional<RoundSpot> best;
+    Terms bestTerms;
     double bestLeft = shadingLeft;
     for (std::size_t step = 0; step < spreadSteps.size(); ++step) {
-        cv::Vec3f depth;
-        cv::Vec<double, 6> shading;
-        const double left = leftOver(curved ? std::span<const int>(curvedWithDip) : flatWithDip, step, depth, shading);
+        Terms found;
+        const double left = leftOver(curved ? std::span<const int>(curvedWithDip) : flatWithDip, step, found);
         if (left >= bestLeft) continue;
         bestLeft = left;
-        best = RoundSpot{
-            .centre = centre, .spread = spread * spreadSteps[step], .depth = depth, .shading = shading, .reach = reach};
+        bestTerms = found;
+        best = RoundSpot{.centre = centre,
+                         .spread = spread * spreadSteps[step],
+                         .depth = found.depth,
+                         .shading = found.shading,
+                         .reach = reach};
     }
-    if (best) best->fit = 1 - bestLeft / shadingLeft;
+    if (!best) return best;
+    best->fit = 1 - bestLeft / shadingLeft;
+    if (bestTerms.mixDepth > 0) {
+        best->sides =
+            sidesOf(logs, bare, centre, reach, best->spread, weights, bestTerms.mixShading, bestTerms.mixDepth);
+    }
     return best;
+}
+
+/// Whether a dip fitted at `spotScale`, in face units, is a spot to lift.
+bool isLifted(const RoundSpot& spot, float spotScale) {
+    /// The least share of the skin's unevenness around a spot that a Gaussian dip has to explain to be lifted. A
+    /// crease or a fold through the place leaves more.
+    constexpr double minFit = 0.45;
+    /// Among deep wrinkles, which leave more of the skin unexplained than a spot's own dip explains, a larger dip is
+    /// still lifted where it darkens each side of its centre by much the same share of its depth, as a spot does and a
+    /// crease beside it, the end of one or a shadow does not, and where bare skin lies on every side: a dip half over
+    /// a feature's edge is often the edge's own shadow. It has to explain some of the unevenness all the same. Smaller
+    /// dips, in face units, are left to be healed from their rims: judged by their sides, many a stretch of a crease
+    /// between pores passes for one.
+    constexpr double minRoundFit = 0.25;
+    constexpr double leastSideShare = 0.6, mostSideShare = 1.4;
+    constexpr double minSideCover = 0.9;
+    constexpr float minRoundScale = 0.03F;
+    const Sides& sides = spot.sides;
+    return spot.fit > minFit ||
+           (spotScale >= minRoundScale && spot.fit > minRoundFit && sides.leastDarkening > leastSideShare &&
+            sides.mostDarkening < mostSideShare && sides.leastCover >= minSideCover);
 }
 
 struct RoundFindings {
@@ -278,9 +362,6 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     constexpr double contrastPerScale = 1.0;
     /// The share of the contrast to the ring on average that a spot has to its darkest point.
     constexpr double minIsolation = 0.25;
-    /// The least share of the skin's unevenness around a spot that a Gaussian dip has to explain to be lifted. A
-    /// crease or a fold through the place leaves more.
-    constexpr double minFit = 0.45;
 
     /// A lift draws nothing in from around a spot, so the red spots that are only lifted may lie nearer the features.
     constexpr float liftMargin = 0.06F;
@@ -349,9 +430,9 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
             cv::findNonZero(cores & coreOnSkin & (contrast >= strongest), centres);
             for (const cv::Point centre : centres) {
                 const auto spot = fitSpot(logs, signal.bare, centre, scale, signal.weights);
-                if (spot && spot->fit > minFit && spot->depth[1] > 0 &&
-                    signal.weights.dot(cv::Vec3d(spot->depth)) > 0.5 * contrastNeeded)
-                    here.fitted.push_back(*spot);
+                if (!spot || spot->depth[1] <= 0 || signal.weights.dot(cv::Vec3d(spot->depth)) <= 0.5 * contrastNeeded)
+                    continue;
+                if (isLifted(*spot, spotScale)) here.fitted.push_back(*spot);
             }
             here.cores = std::move(cores);
         }
@@ -362,12 +443,18 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         fitted.insert(fitted.end(), here.fitted.begin(), here.fitted.end());
         if (here.heals) coresByScale.emplace_back(std::move(here.cores), here.scale);
     }
-    // One dip is found at several scales and places near its centre: the one that fits best stands for it.
+    // One dip is found at several scales and places near its centre: the one that fits best stands for it. Two dips are
+    // one where their centres are nearer than the reach of the wider, or a narrow dip that fits best would leave a wide
+    // one around it to be lifted as well.
     std::ranges::sort(fitted, std::ranges::greater{}, &RoundSpot::fit);
     RoundFindings findings{.holes = cv::Mat1b(bare.size(), 0)};
     cv::Mat1b lifted(bare.size(), 0);
     for (const RoundSpot& spot : fitted) {
-        if (lifted(spot.centre) != 0) continue;
+        const auto near = [&](const RoundSpot& kept) {
+            const cv::Point2d gap = spot.centre - kept.centre;
+            return std::hypot(gap.x, gap.y) < liftedReach * std::max(spot.spread, kept.spread);
+        };
+        if (std::ranges::any_of(findings.dips, near)) continue;
         findings.dips.push_back(spot);
         cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
     }
