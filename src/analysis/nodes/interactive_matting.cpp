@@ -262,12 +262,25 @@ cv::Mat3f labOf(const cv::Mat3b& picture) {
     return lab;
 }
 
-/// The pixels of `where` whose colour lies far from all the main colours of `marked`.
-cv::Mat1b unlikeColoursOf(const cv::Mat3b& picture, const cv::Mat1b& marked, const cv::Mat1b& where) {
-    cv::Mat3f lab = labOf(picture);
+/// Lab as bytes for the colour cut: lightness spread over them as grey is, and a and b in their own units about the
+/// middle. A plain backdrop out of focus, a wall or a sky, varies mostly in lightness. In sRGB a step in hue, as from a
+/// warm cheek out of focus to a grey wall, is small beside that spread and runs along it; in Lab it has its own axes.
+cv::Mat3b labBytesOf(const cv::Mat3f& lab) {
+    cv::Mat3b bytes(lab.size());
+    bytes.forEach([&](cv::Vec3b& out, const int* at) {
+        const cv::Vec3f& colour = lab(at[0], at[1]);
+        out = {cv::saturate_cast<std::uint8_t>(2.55F * colour[0]), cv::saturate_cast<std::uint8_t>(128 + colour[1]),
+               cv::saturate_cast<std::uint8_t>(128 + colour[2])};
+    });
+    return bytes;
+}
+
+/// The pixels of `where` whose colour lies far from all the main colours of `marked`, in Lab.
+cv::Mat1b unlikeColoursOf(const cv::Mat3f& lab, const cv::Mat1b& marked, const cv::Mat1b& where) {
     cv::Mat1f samples;
     for (int i = 0; i < static_cast<int>(lab.total()); ++i) {
-        if (marked(i) != 0) samples.push_back(cv::Mat1f(1, 3, &lab(i)[0]));
+        const cv::Vec3f& colour = lab(i);
+        if (marked(i) != 0) samples.push_back(cv::Mat1f(cv::Matx13f(colour[0], colour[1], colour[2])));
     }
     if (samples.rows < strokeColours) return where.clone();
     cv::Mat labels;
@@ -276,7 +289,7 @@ cv::Mat1b unlikeColoursOf(const cv::Mat3b& picture, const cv::Mat1b& marked, con
         const FreshRandomNumbers fresh;
         cv::kmeans(samples, strokeColours, labels, {cv::TermCriteria::COUNT, 10, 0}, 1, cv::KMEANS_PP_CENTERS, centres);
     }
-    cv::Mat1b unlike = cv::Mat1b::zeros(picture.size());
+    cv::Mat1b unlike = cv::Mat1b::zeros(lab.size());
     unlike.forEach([&](std::uint8_t& far, const int* at) {
         if (where(at[0], at[1]) == 0) return;
         const cv::Vec3f colour = lab(at[0], at[1]);
@@ -300,21 +313,25 @@ cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat1b& guess, const c
     const cv::Mat1b backdrop = plainPartOf(picture) & inBand;
     const cv::Mat1b object = (guess | seeds) & ~backdrop;
     if (cv::countNonZero(backdrop) < leastSamples || cv::countNonZero(object) < leastSamples) return {};
+    const cv::Mat3f lab = labOf(picture);
 
     const auto isOfTheObject = [&](const cv::Mat1b& cut) {
         const bool keepsOffPlain = cv::countNonZero(cut & backdrop) <= largestPlainTaken * cv::countNonZero(backdrop);
         const bool leavesBackdrop = cv::countNonZero(cut) < largestShare * static_cast<double>(cut.total());
         if (!keepsOffPlain || !leavesBackdrop) return false;
         const cv::Mat1b keptFrame = cut & inBand;
-        return cv::countNonZero(unlikeColoursOf(picture, seeds, keptFrame)) <=
+        return cv::countNonZero(unlikeColoursOf(lab, seeds, keptFrame)) <=
                largestUnlikeFrame * cv::countNonZero(keptFrame);
     };
-    ColourModels models = modelsOf(picture, backdrop, object);
+    // The backdrop's colours are learnt from the plain frame, which is mostly out of focus: an edge of the object that
+    // is out of focus too stands apart from it more by hue than by lightness.
+    const cv::Mat3b colours = labBytesOf(lab);
+    ColourModels models = modelsOf(colours, backdrop, object);
     cv::Mat1b labels(picture.size(), cv::GC_PR_BGD);
     labels.setTo(cv::GC_PR_FGD, object);
     // The first round keeps the models as fitted, and the second, which is only made where the first found the object,
     // fits them to what it found.
-    ColourCut colourCut(picture);
+    ColourCut colourCut(colours);
     colourCut.cut(labels, models, 1, ColourCut::Fit::frozen);
     cv::Mat1b cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
     if (isOfTheObject(cut)) {
