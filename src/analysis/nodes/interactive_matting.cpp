@@ -263,8 +263,7 @@ cv::Mat3f labOf(const cv::Mat3b& picture) {
 }
 
 /// Lab as bytes for the colour cut: lightness spread over them as grey is, and a and b in their own units about the
-/// middle. A plain backdrop out of focus, a wall or a sky, varies mostly in lightness. In sRGB a step in hue, as from a
-/// warm cheek out of focus to a grey wall, is small beside that spread and runs along it; in Lab it has its own axes.
+/// middle.
 cv::Mat3b labBytesOf(const cv::Mat3f& lab) {
     cv::Mat3b bytes(lab.size());
     bytes.forEach([&](cv::Vec3b& out, const int* at) {
@@ -306,14 +305,15 @@ cv::Mat1b unlikeColoursOf(const cv::Mat3f& lab, const cv::Mat1b& marked, const c
 /// Made with the colour models of the object fitted to the first guess, and those of the backdrop to where the band
 /// along the frame is plain. Where the object's own colours fill most of the picture, what lies outside the first guess
 /// is mostly more of the object, and would teach the backdrop its colours. Empty where the frame has too little that is
-/// plain, where the cut still keeps much of that, or where it takes in other things along the frame.
-cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& seeds) {
+/// plain, where the cut still keeps much of that, or where it takes in other things along the frame. The models and
+/// the edges are those of `colours`, the picture's own or another space's; `lab` is the picture's Lab.
+cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat3b& colours, const cv::Mat3f& lab, const cv::Mat1b& guess,
+                       const cv::Mat1b& seeds) {
     const int band = std::max(1, cvRound(frameBandShare * std::max(picture.cols, picture.rows)));
     const cv::Mat1b inBand = frameBandOf(picture.size(), band);
     const cv::Mat1b backdrop = plainPartOf(picture) & inBand;
     const cv::Mat1b object = (guess | seeds) & ~backdrop;
     if (cv::countNonZero(backdrop) < leastSamples || cv::countNonZero(object) < leastSamples) return {};
-    const cv::Mat3f lab = labOf(picture);
 
     const auto isOfTheObject = [&](const cv::Mat1b& cut) {
         const bool keepsOffPlain = cv::countNonZero(cut & backdrop) <= largestPlainTaken * cv::countNonZero(backdrop);
@@ -323,9 +323,6 @@ cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat1b& guess, const c
         return cv::countNonZero(unlikeColoursOf(lab, seeds, keptFrame)) <=
                largestUnlikeFrame * cv::countNonZero(keptFrame);
     };
-    // The backdrop's colours are learnt from the plain frame, which is mostly out of focus: an edge of the object that
-    // is out of focus too stands apart from it more by hue than by lightness.
-    const cv::Mat3b colours = labBytesOf(lab);
     ColourModels models = modelsOf(colours, backdrop, object);
     cv::Mat1b labels(picture.size(), cv::GC_PR_BGD);
     labels.setTo(cv::GC_PR_FGD, object);
@@ -339,6 +336,25 @@ cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat1b& guess, const c
         cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
     }
     return isOfTheObject(cut) ? cut : cv::Mat1b();
+}
+
+/// The cut from the frame in the picture's own colours and in Lab at once, kept to what touches the stroke. A plain
+/// backdrop out of focus, a wall or a sky, varies mostly in lightness. In sRGB a step in hue, as from a warm cheek out
+/// of focus to a grey wall, is small beside that spread and runs along it, where in Lab it has axes of its own; but in
+/// Lab the models can as well take in more of the wall, or lose a part that sRGB tells apart by its lightness. Both
+/// cuts are held to the same guards against the backdrop, and of those that pass, the one that keeps more is taken.
+cv::Mat1b widerCutOf(const cv::Mat3b& picture, const cv::Mat1b& stroke, const cv::Mat1b& guess,
+                     const cv::Mat1b& seeds) {
+    const cv::Mat3f lab = labOf(picture);
+    const auto cutIn = [&](const cv::Mat3b& colours) {
+        const cv::Mat1b cut = cutFromFrame(picture, colours, lab, guess, seeds);
+        return cut.empty() ? cut : partsTouching(cut, stroke);
+    };
+    std::future<cv::Mat1b> inLab = std::async(std::launch::async, [&] { return cutIn(labBytesOf(lab)); });
+    const cv::Mat1b inOwnColours = cutIn(picture);
+    const cv::Mat1b inLabColours = inLab.get();
+    const auto sizeOf = [](const cv::Mat1b& cut) { return cut.empty() ? 0 : cv::countNonZero(cut); };
+    return sizeOf(inLabColours) > sizeOf(inOwnColours) ? inLabColours : inOwnColours;
 }
 
 cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
@@ -404,8 +420,8 @@ public:
             object_ = firstCutOf(picture, stroke, guess);
         } else if (which == Cut::held) {
             held_ = partsTouching(cutHolding(picture, guess | seeds, seeds), stroke);
-        } else if (const cv::Mat1b fromFrame = cutFromFrame(picture, guess, seeds); !fromFrame.empty()) {
-            wider_ = partsTouching(fromFrame, stroke);
+        } else {
+            wider_ = widerCutOf(picture, stroke, guess, seeds);
         }
     }
 
