@@ -44,6 +44,9 @@ constexpr double leastKeptShare = 0.75;
 /// Of the same: a cut that keeps less has shrunk onto a small part of the object, such as an eye, wherever along the
 /// stroke that lies.
 constexpr double leastShrunkShare = 0.25;
+/// Of the first cut: a cut with the stroke held that keeps more than this many times as much has found the object that
+/// the first shrank from, as where a stroke down the middle of a furry face kept little but that middle.
+constexpr double largestHeldGrowth = 2;
 /// Of the stroke's length: how near its ends count as them.
 constexpr double endShare = 0.15;
 /// Of the area of the stroke where it lies on the object: what a cut with it held must add to the first cut to be
@@ -435,13 +438,16 @@ public:
 
     /// Where the colours of the object's middle recur around it, the first cut can shrink onto what is most unlike
     /// them, the eyes of a furry face: it keeps where the stroke began and ended, but most of the way between is left
-    /// out, or it keeps little but one eye. So does a cut from a stroke that was mostly taken for overshoot.
+    /// out, or it keeps little but one eye. So does a cut from a stroke that was mostly taken for overshoot. A stroke
+    /// that stays within the most alike part, as down the middle of the face, keeps all of it, and then only the cut
+    /// with the stroke held shows how much more there is.
     [[nodiscard]] bool hasShrunk() const {
         const cv::Mat1b& seeds = first_.seeds;
         const int seeded = cv::countNonZero(seeds);
         const int kept = cv::countNonZero(object_ & seeds);
         return (kept < leastKeptShare * seeded && holdsBothEnds(object_, sketch_.stroke)) ||
-               kept < leastShrunkShare * seeded || seeded < leastSeededShare * cv::countNonZero(sketch_.stroke);
+               kept < leastShrunkShare * seeded || seeded < leastSeededShare * cv::countNonZero(sketch_.stroke) ||
+               cv::countNonZero(held_) > largestHeldGrowth * cv::countNonZero(object_);
     }
 
     [[nodiscard]] bool keepsLittleOfStroke() const {
