@@ -504,9 +504,13 @@ Found chosenBeside(Cuts& cuts, const Sketch& coarser) {
     Found found = cuts.chosen(coarserCut.by);
     // The finer picture shows more of the fur's own edges, which can set a part of the face out of focus apart from
     // the rest, as the coarser one does not. Where both were cut from the frame, whose guards keep the backdrop out,
-    // the finer cut keeps what the coarser one found too.
+    // the finer cut keeps what the coarser one found too. So it does where the coarser cut with the stroke held stood
+    // for a first cut that had shrunk, and the finer one kept its own first cut: those edges also stop the finer cut
+    // with the stroke held.
     const cv::Mat1b coarserObject = resized(coarserCut.object, found.object.size()) > 127;
-    if (found.by == Cut::fromFrame && coarserCut.by == Cut::fromFrame) found.object |= coarserObject;
+    if ((found.by == Cut::fromFrame && coarserCut.by == Cut::fromFrame) ||
+        (found.by == Cut::first && coarserCut.by == Cut::held))
+        found.object |= coarserObject;
     // A finer picture only shows finer shapes: where it adds a large part that the coarser cut left out, as a helmet
     // beside the person, the two cuts differ in what belongs to the object, and the coarser one is less misled by fine
     // edges.
