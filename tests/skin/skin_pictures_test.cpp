@@ -269,6 +269,22 @@ TEST(SkinPictures, AcneRemovalLiftsALargerSpotAmongPoresAndWrinkles) {
     EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
 }
 
+TEST(SkinPictures, AcneRemovalTakesTheWideRednessAroundADarkerCore) {
+    // A darker core fits a narrow dip better than the whole spot fits a wide one, and lifting that dip alone leaves
+    // the redness around it, a fifth to a quarter of the spot.
+    constexpr float core = 0.03F, spread = 0.07F;
+    for (const glm::vec2 spot : {leftCheek, glm::vec2(0.05F, -0.55F)}) {
+        PaintedFace face;
+        face.spot(spot, spread, {1, 0.9F, 0.9F}).spot(spot, core, red);
+        const Picture before = face.picture();
+        const Picture after = face.after("acne_removal", "acne_removal_intensity");
+        const float depth = PaintedFace::meanDepthAround(before, spot, spread);
+        EXPECT_LT(std::abs(PaintedFace::meanDepthAround(after, spot, spread)), 0.1F * depth)
+            << spot.x << ", " << spot.y;
+        EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
+    }
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

@@ -169,6 +169,14 @@ struct RoundSpot {
     Sides sides;
 };
 
+/// How a dip is looked for and judged: the bare skin that it is fitted to, the mix of log colours that the fit is
+/// judged by, and the least depth of that mix.
+struct Judging {
+    cv::Mat1b bare;
+    cv::Vec3d weights;
+    double minMixDepth = 0;
+};
+
 /// `shading` and `depth`, above 0, are the fit's in the mix of log colours in `weights`.
 Sides sidesOf(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, int reach, double spread,
               cv::Vec3d weights, const cv::Vec<double, 6>& shading, double depth) {
@@ -314,6 +322,18 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
     return best;
 }
 
+/// A fit at `spread` pixels that is a dip at all, darker in the green and in the mix it is judged by.
+std::optional<RoundSpot> dipAt(const cv::Mat3f& logs, const Judging& judging, cv::Point centre, double spread) {
+    auto spot = fitSpot(logs, judging.bare, centre, spread, judging.weights);
+    if (!spot || spot->depth[1] <= 0 || judging.weights.dot(cv::Vec3d(spot->depth)) <= judging.minMixDepth)
+        return std::nullopt;
+    return spot;
+}
+
+/// The least and the most share of a dip's depth that each side of its centre darkens by, where a dip is judged by its
+/// sides.
+constexpr double leastSideShare = 0.6, mostSideShare = 1.4;
+
 /// Whether a dip fitted at `spotScale`, in face units, is a spot to lift.
 bool isLifted(const RoundSpot& spot, float spotScale) {
     /// The least share of the skin's unevenness around a spot that a Gaussian dip has to explain to be lifted. A
@@ -326,7 +346,6 @@ bool isLifted(const RoundSpot& spot, float spotScale) {
     /// dips, in face units, are left to be healed from their rims: judged by their sides, many a stretch of a crease
     /// between pores passes for one.
     constexpr double minRoundFit = 0.25;
-    constexpr double leastSideShare = 0.6, mostSideShare = 1.4;
     constexpr double minSideCover = 0.9;
     constexpr float minRoundScale = 0.03F;
     const Sides& sides = spot.sides;
@@ -335,9 +354,40 @@ bool isLifted(const RoundSpot& spot, float spotScale) {
             sides.mostDarkening < mostSideShare && sides.leastCover >= minSideCover);
 }
 
+/// Where a lifted dip may have left the rim of a larger spot: the widest of the other dips that were found about it and
+/// would have been lifted as well.
+struct Rim {
+    cv::Point centre;
+    /// The spread looked for, in pixels.
+    double spread = 0;
+    Judging judging;
+};
+
+/// A dip that would be lifted, with where it was found and how it was judged.
+using Fitted = std::pair<RoundSpot, Rim>;
+
+/// Of the fits about a lifted dip, the one that explains the most of the skin around is often the narrower, whose reach
+/// holds less of the wrinkles or the features' edges beside a larger spot: it leaves that spot's rim. `near` is in the
+/// wider fit's spreads.
+std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vector<Fitted>& fitted, double near) {
+    std::vector<Rim> rims;
+    for (const RoundSpot& dip : lifted) {
+        const Fitted* widest = nullptr;
+        for (const Fitted& other : fitted) {
+            const cv::Point2d gap = other.first.centre - dip.centre;
+            if (other.first.spread > dip.spread && std::hypot(gap.x, gap.y) < near * other.first.spread &&
+                (widest == nullptr || other.first.spread > widest->first.spread))
+                widest = &other;
+        }
+        if (widest != nullptr) rims.push_back(widest->second);
+    }
+    return rims;
+}
+
 struct RoundFindings {
     /// Dips that are well fitted by a Gaussian: they are lifted out whole, which keeps the skin's grain.
     std::vector<RoundSpot> dips;
+    std::vector<Rim> rims;
     /// The other spots, to be healed from their rims.
     cv::Mat1b holes;
 };
@@ -396,6 +446,7 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     // Each signal at each scale on a thread of its own, gathered in the same order whatever the threads do.
     struct Found {
         std::vector<RoundSpot> fitted;
+        Judging judging;
         cv::Mat1b cores;
         double scale = 0;
         bool heals = false;
@@ -421,6 +472,7 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
             }
             here.scale = scale;
             here.heals = signal.healsCores;
+            here.judging = {.bare = signal.bare, .weights = signal.weights, .minMixDepth = 0.5 * contrastNeeded};
 
             // A dip's centre is where it stands out most, with its whole core on bare skin.
             cv::Mat1b coreOnSkin;
@@ -429,27 +481,27 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
             std::vector<cv::Point> centres;
             cv::findNonZero(cores & coreOnSkin & (contrast >= strongest), centres);
             for (const cv::Point centre : centres) {
-                const auto spot = fitSpot(logs, signal.bare, centre, scale, signal.weights);
-                if (!spot || spot->depth[1] <= 0 || signal.weights.dot(cv::Vec3d(spot->depth)) <= 0.5 * contrastNeeded)
-                    continue;
-                if (isLifted(*spot, spotScale)) here.fitted.push_back(*spot);
+                const auto spot = dipAt(logs, here.judging, centre, scale);
+                if (spot && isLifted(*spot, spotScale)) here.fitted.push_back(*spot);
             }
             here.cores = std::move(cores);
         }
     });
-    std::vector<RoundSpot> fitted;
+    std::vector<Fitted> fitted;
     std::vector<std::pair<cv::Mat1b, double>> coresByScale;
     for (Found& here : found) {
-        fitted.insert(fitted.end(), here.fitted.begin(), here.fitted.end());
+        for (const RoundSpot& spot : here.fitted)
+            fitted.emplace_back(spot, Rim{.centre = spot.centre, .spread = here.scale, .judging = here.judging});
         if (here.heals) coresByScale.emplace_back(std::move(here.cores), here.scale);
     }
     // One dip is found at several scales and places near its centre: the one that fits best stands for it. Two dips are
     // one where their centres are nearer than the reach of the wider, or a narrow dip that fits best would leave a wide
     // one around it to be lifted as well.
-    std::ranges::sort(fitted, std::ranges::greater{}, &RoundSpot::fit);
+    std::ranges::sort(fitted, std::ranges::greater{}, [](const Fitted& entry) { return entry.first.fit; });
     RoundFindings findings{.holes = cv::Mat1b(bare.size(), 0)};
     cv::Mat1b lifted(bare.size(), 0);
-    for (const RoundSpot& spot : fitted) {
+    for (const Fitted& entry : fitted) {
+        const RoundSpot& spot = entry.first;
         const auto near = [&](const RoundSpot& kept) {
             const cv::Point2d gap = spot.centre - kept.centre;
             return std::hypot(gap.x, gap.y) < liftedReach * std::max(spot.spread, kept.spread);
@@ -458,6 +510,7 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         findings.dips.push_back(spot);
         cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
     }
+    findings.rims = rimsAbout(findings.dips, fitted, liftedReach);
     for (const auto& [cores, scale] : coresByScale) {
         cv::Mat1b holes = cores & ~lifted;
         cv::dilate(holes, holes, discOf(rimReach * float(scale)));
@@ -500,6 +553,24 @@ cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
     return lift;
 }
 
+/// What is left of larger spots about lifted dips, fitted again on the lifted colours. Each is already known to be a
+/// spot, as a wider dip that would have been lifted on its own, so what is left of it is lifted where it is still a dip
+/// that explains some of the skin around and darkens each side of its centre alike.
+std::vector<RoundSpot> rimsLeft(const cv::Mat3b& lifted, const std::vector<Rim>& rims) {
+    /// The least share of the skin's unevenness that what is left has to explain: about the spot's centre, most of the
+    /// dip is gone.
+    constexpr double minRimFit = 0.1;
+    const cv::Mat3f logs = logarithmOf(lifted);
+    std::vector<RoundSpot> left;
+    for (const Rim& rim : rims) {
+        const auto spot = dipAt(logs, rim.judging, rim.centre, rim.spread);
+        if (spot && spot->fit > minRimFit && spot->sides.leastDarkening > leastSideShare &&
+            spot->sides.mostDarkening < mostSideShare)
+            left.push_back(*spot);
+    }
+    return left;
+}
+
 // Telea, "An Image Inpainting Technique Based on the Fast Marching Method", 2004. It continues the pixels at a hole's
 // rim, so it is given a softened picture, or it would draw every pore there out into a streak.
 cv::Mat3f removeBlemishes(const FaceCrop& crop) {
@@ -507,10 +578,18 @@ cv::Mat3f removeBlemishes(const FaceCrop& crop) {
     const RoundFindings round = roundSpots(crop, bare);
     cv::Mat3f colours, lifted;
     crop.colours.convertTo(colours, CV_32F);
-    cv::exp(logarithmOf(crop.colours) + liftOf(crop, round.dips), lifted);
-    lifted -= cv::Scalar::all(logBlackOffset);
     cv::Mat3b liftedBytes;
-    lifted.convertTo(liftedBytes, CV_8U);
+    const auto lift = [&](const FaceCrop& from, const std::vector<RoundSpot>& dips) {
+        cv::exp(logarithmOf(from.colours) + liftOf(from, dips), lifted);
+        lifted -= cv::Scalar::all(logBlackOffset);
+        lifted.convertTo(liftedBytes, CV_8U);
+    };
+    lift(crop, round.dips);
+    if (const std::vector<RoundSpot> rims = rimsLeft(liftedBytes, round.rims); !rims.empty()) {
+        FaceCrop again = crop;
+        again.colours = liftedBytes.clone();
+        lift(again, rims);
+    }
 
     // Healing continues the pixels around a hole: none of them may lie beyond the bare skin, or the hair, a cap or a
     // brow would be drawn into it.
