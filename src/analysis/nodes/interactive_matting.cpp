@@ -334,6 +334,14 @@ cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat3b& colours, const
     ColourCut colourCut(colours);
     colourCut.cut(labels, models, 1, ColourCut::Fit::frozen);
     cv::Mat1b cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
+    // Where the object runs off the picture on most sides, little of the band is plain, and models learnt from so
+    // little may not tell the rest of that backdrop from the object. Unless the stroke lies on the plain band, which
+    // then may be of the object, the band is held for backdrop and the round made again.
+    if (!isOfTheObject(cut) && cv::countNonZero(seeds & backdrop) == 0) {
+        labels.setTo(cv::GC_BGD, backdrop);
+        colourCut.cut(labels, models, 1, ColourCut::Fit::frozen);
+        cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
+    }
     if (isOfTheObject(cut)) {
         colourCut.cut(labels, models, 1, ColourCut::Fit::again);
         cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
@@ -504,12 +512,12 @@ Found chosenBeside(Cuts& cuts, const Sketch& coarser) {
     Found found = cuts.chosen(coarserCut.by);
     // The finer picture shows more of the fur's own edges, which can set a part of the face out of focus apart from
     // the rest, as the coarser one does not. Where both were cut from the frame, whose guards keep the backdrop out,
-    // the finer cut keeps what the coarser one found too. So it does where the coarser cut with the stroke held stood
-    // for a first cut that had shrunk, and the finer one kept its own first cut: those edges also stop the finer cut
-    // with the stroke held.
+    // the finer cut keeps what the coarser one found too. So it does where one of the coarser cuts made again stood for
+    // a first cut that had shrunk, and the finer one kept its own first cut: those edges also stop the finer cuts made
+    // again.
     const cv::Mat1b coarserObject = resized(coarserCut.object, found.object.size()) > 127;
     if ((found.by == Cut::fromFrame && coarserCut.by == Cut::fromFrame) ||
-        (found.by == Cut::first && coarserCut.by == Cut::held))
+        (found.by == Cut::first && coarserCut.by != Cut::first))
         found.object |= coarserObject;
     // A finer picture only shows finer shapes: where it adds a large part that the coarser cut left out, as a helmet
     // beside the person, the two cuts differ in what belongs to the object, and the coarser one is less misled by fine
