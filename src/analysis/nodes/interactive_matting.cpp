@@ -294,7 +294,7 @@ cv::Mat1b unlikeColoursOf(const cv::Mat3f& lab, const cv::Mat1b& marked, const c
     cv::Mat1b unlike = cv::Mat1b::zeros(lab.size());
     unlike.forEach([&](std::uint8_t& far, const int* at) {
         if (where(at[0], at[1]) == 0) return;
-        const cv::Vec3f colour = lab(at[0], at[1]);
+        const cv::Vec3f& colour = lab(at[0], at[1]);
         float nearest = std::numeric_limits<float>::max();
         for (int c = 0; c < centres.rows; ++c) {
             const cv::Vec3f offset = colour - cv::Vec3f(centres(c, 0), centres(c, 1), centres(c, 2));
