@@ -285,6 +285,25 @@ TEST(SkinPictures, AcneRemovalTakesTheWideRednessAroundADarkerCore) {
     }
 }
 
+TEST(SkinPictures, AcneRemovalLiftsASpotBetweenTwoLinesNoLighterThanTheSkin) {
+    // The lines bend the shading fitted about the spot up over it: the spot was lifted to 0.6-0.7 of its depth lighter
+    // than the skin around.
+    constexpr float spread = 0.06F;
+    for (const float apart : {0.15F, 0.2F}) {
+        PaintedFace face;
+        face.spot(leftCheek, spread, red);
+        for (const float side : {-apart, apart}) {
+            for (int step = -10; step <= 10; ++step)
+                face.mark(leftCheek + glm::vec2(side, 0.02F * float(step)), 0.03F, dark);
+        }
+        const Picture before = face.picture();
+        const Picture after = face.after("acne_removal", "acne_removal_intensity");
+        const float depth = PaintedFace::meanDepthAround(before, leftCheek, spread);
+        EXPECT_LT(std::abs(PaintedFace::meanDepthAround(after, leftCheek, spread)), 0.2F * depth) << apart;
+        EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
+    }
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

@@ -538,12 +538,24 @@ cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
         const int r = cvRound(reach * dip.spread);
         const cv::Rect window =
             cv::Rect(dip.centre.x - r, dip.centre.y - r, 2 * r + 1, 2 * r + 1) & cv::Rect({}, lift.size());
+        // Dark lines on either side of a spot bend the fitted shading up over it, above any skin around: the lift never
+        // raises the skin above the brightest of its ring, where the window holds one.
+        const double ringFrom = (reach - 1) * dip.spread;
+        double brightestAround = -std::numeric_limits<double>::infinity();
+        for (int y = window.y; y < window.br().y; ++y) {
+            for (int x = window.x; x < window.br().x; ++x) {
+                if (std::hypot(x - dip.centre.x, y - dip.centre.y) >= ringFrom)
+                    brightestAround = std::max<double>(brightestAround, smoothGreen(y, x));
+            }
+        }
+        if (!std::isfinite(brightestAround)) brightestAround = std::numeric_limits<double>::infinity();
         for (int y = window.y; y < window.br().y; ++y) {
             for (int x = window.x; x < window.br().x; ++x) {
                 const double dx = x - dip.centre.x, dy = y - dip.centre.y;
                 const double u = dx / dip.reach, v = dy / dip.reach;
                 const cv::Vec<double, 6> terms(1, u, v, u * u, u * v, v * v);
-                const double room = std::max(dip.shading.dot(terms) - smoothGreen(y, x), 0.0);
+                const double room =
+                    std::max(std::min(dip.shading.dot(terms), brightestAround) - smoothGreen(y, x), 0.0);
                 const double shape = std::exp(-(dx * dx + dy * dy) / (2 * dip.spread * dip.spread));
                 const double raised = shape * dip.depth[1];
                 lift(y, x) += float(raised > room ? shape * room / raised : shape) * dip.depth;
