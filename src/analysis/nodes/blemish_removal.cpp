@@ -330,9 +330,12 @@ std::optional<RoundSpot> dipAt(const cv::Mat3f& logs, const Judging& judging, cv
     return spot;
 }
 
-/// The least and the most share of a dip's depth that each side of its centre darkens by, where a dip is judged by its
-/// sides.
-constexpr double leastSideShare = 0.6, mostSideShare = 1.4;
+/// Whether each side of a dip's centre darkens by much the same share of its depth, as a spot does and a crease beside
+/// it, the end of one or a shadow does not.
+bool darkensEverySideAlike(const Sides& sides) {
+    constexpr double leastSideShare = 0.6, mostSideShare = 1.4;
+    return sides.leastDarkening > leastSideShare && sides.mostDarkening < mostSideShare;
+}
 
 /// Whether a dip fitted at `spotScale`, in face units, is a spot to lift.
 bool isLifted(const RoundSpot& spot, float spotScale) {
@@ -340,18 +343,16 @@ bool isLifted(const RoundSpot& spot, float spotScale) {
     /// crease or a fold through the place leaves more.
     constexpr double minFit = 0.45;
     /// Among deep wrinkles, which leave more of the skin unexplained than a spot's own dip explains, a larger dip is
-    /// still lifted where it darkens each side of its centre by much the same share of its depth, as a spot does and a
-    /// crease beside it, the end of one or a shadow does not, and where bare skin lies on every side: a dip half over
-    /// a feature's edge is often the edge's own shadow. It has to explain some of the unevenness all the same. Smaller
-    /// dips, in face units, are left to be healed from their rims: judged by their sides, many a stretch of a crease
-    /// between pores passes for one.
+    /// still lifted where it darkens every side of its centre alike and where bare skin lies on every side: a dip
+    /// half over a feature's edge is often the edge's own shadow. It has to explain some of the unevenness all the
+    /// same. Smaller dips, in face units, are left to be healed from their rims: judged by their sides, many a stretch
+    /// of a crease between pores passes for one.
     constexpr double minRoundFit = 0.25;
     constexpr double minSideCover = 0.9;
     constexpr float minRoundScale = 0.03F;
     const Sides& sides = spot.sides;
-    return spot.fit > minFit ||
-           (spotScale >= minRoundScale && spot.fit > minRoundFit && sides.leastDarkening > leastSideShare &&
-            sides.mostDarkening < mostSideShare && sides.leastCover >= minSideCover);
+    return spot.fit > minFit || (spotScale >= minRoundScale && spot.fit > minRoundFit && darkensEverySideAlike(sides) &&
+                                 sides.leastCover >= minSideCover);
 }
 
 /// Where a lifted dip may have left the rim of a larger spot: the widest of the other dips that were found about it and
@@ -576,9 +577,7 @@ std::vector<RoundSpot> rimsLeft(const cv::Mat3b& lifted, const std::vector<Rim>&
     std::vector<RoundSpot> left;
     for (const Rim& rim : rims) {
         const auto spot = dipAt(logs, rim.judging, rim.centre, rim.spread);
-        if (spot && spot->fit > minRimFit && spot->sides.leastDarkening > leastSideShare &&
-            spot->sides.mostDarkening < mostSideShare)
-            left.push_back(*spot);
+        if (spot && spot->fit > minRimFit && darkensEverySideAlike(spot->sides)) left.push_back(*spot);
     }
     return left;
 }
