@@ -230,6 +230,35 @@ TEST(AutoCutout, AStrokeFromAnEyeOverACheekOutOfFocusKeepsTheFace) {
     }
 }
 
+/// The same face with the cheek out of focus fading towards the wall's colours, so that it meets the wall with a weak
+/// step only.
+Picture furryFaceWithACheekFadingIntoTheWall() {
+    const Picture face = furryFaceWithACheekOutOfFocus();
+    constexpr int fadeFrom = 250;
+    constexpr int edge = 330;
+    constexpr double stepLeft = 0.2;
+    return makePicture(size, [&](int x, int y) {
+        if (!onFurryFace(x, y) || y <= 140 || x < fadeFrom) return pixelAt(face, x, y);
+        const glm::dvec3 wall(215, 190 - y / 20, 175 - y / 15);
+        const glm::dvec3 cheek(160 - y / 10, 128 - y / 12, 100 - y / 15);
+        const double faded = (1 - stepLeft) * (x - fadeFrom) / double(edge - fadeFrom);
+        return Pixel(glm::ivec3(glm::mix(cheek, wall, faded)), 255);
+    });
+}
+
+TEST(AutoCutout, AStrokeAlongACheekFadingIntoAPlainWallKeepsTheFace) {
+    // Over so weak an edge both cuts took the cheek and two thirds of the wall for the object, and a fifth of the face.
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        for (const std::vector<glm::vec2>& stroke : {std::vector<glm::vec2>{{0.82, 0.5}, {0.83, 0.7}, {0.82, 0.9}},
+                                                     {{0.8, 0.45}, {0.84, 0.65}, {0.8, 0.85}}}) {
+            Rig rig(package, furryFaceWithACheekFadingIntoTheWall());
+            const FaceKept counts = faceKeptBy(paint(rig.set("brush_size", 16), stroke).picture());
+            EXPECT_GT(counts.kept, 0.9 * counts.face) << package << " from " << stroke[0].x;
+            EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package << " from " << stroke[0].x;
+        }
+    }
+}
+
 TEST(AutoCutout, SendsAgainWhileNoAnswerComesAndCanBeUndoneMeanwhile) {
     Rig rig("zv_brush_cutout_auto", discs());
     const Picture before = rig.play(R"({"analysis": false})").picture();

@@ -227,7 +227,8 @@ ColourModels modelsOf(const cv::Mat3b& picture, const cv::Mat1b& background, con
 }
 
 /// A band inside the top and the sides of the frame, as the bottom is where people stand.
-cv::Mat1b frameBandOf(cv::Size size, int band) {
+cv::Mat1b frameBandOf(cv::Size size) {
+    const int band = std::max(1, cvRound(frameBandShare * std::max(size.width, size.height)));
     cv::Mat1b inBand(size, 255);
     inBand(cv::Rect(band, band, size.width - 2 * band, size.height - band) & cv::Rect({}, size)).setTo(0);
     return inBand;
@@ -309,11 +310,11 @@ cv::Mat1b unlikeColoursOf(const cv::Mat3f& lab, const cv::Mat1b& marked, const c
 /// along the frame is plain. Where the object's own colours fill most of the picture, what lies outside the first guess
 /// is mostly more of the object, and would teach the backdrop its colours. Empty where the frame has too little that is
 /// plain, where the cut still keeps much of that, or where it takes in other things along the frame. The models and
-/// the edges are those of `colours`, the picture's own or another space's; `lab` is the picture's Lab.
-cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat3b& colours, const cv::Mat3f& lab, const cv::Mat1b& guess,
-                       const cv::Mat1b& seeds) {
-    const int band = std::max(1, cvRound(frameBandShare * std::max(picture.cols, picture.rows)));
-    const cv::Mat1b inBand = frameBandOf(picture.size(), band);
+/// the edges are those of `colours`, the picture's own or another space's, which `colourCut` cuts; `lab` is the
+/// picture's Lab.
+cv::Mat1b cutFromFrame(ColourCut& colourCut, const cv::Mat3b& picture, const cv::Mat3b& colours, const cv::Mat3f& lab,
+                       const cv::Mat1b& guess, const cv::Mat1b& seeds) {
+    const cv::Mat1b inBand = frameBandOf(picture.size());
     const cv::Mat1b backdrop = plainPartOf(picture) & inBand;
     const cv::Mat1b object = (guess | seeds) & ~backdrop;
     if (cv::countNonZero(backdrop) < leastSamples || cv::countNonZero(object) < leastSamples) return {};
@@ -331,7 +332,6 @@ cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat3b& colours, const
     labels.setTo(cv::GC_PR_FGD, object);
     // The first round keeps the models as fitted, and the second, which is only made where the first found the object,
     // fits them to what it found.
-    ColourCut colourCut(colours);
     colourCut.cut(labels, models, 1, ColourCut::Fit::frozen);
     cv::Mat1b cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
     // Where the object runs off the picture on most sides, little of the band is plain, and models learnt from so
@@ -354,17 +354,33 @@ cv::Mat1b cutFromFrame(const cv::Mat3b& picture, const cv::Mat3b& colours, const
 /// of focus to a grey wall, is small beside that spread and runs along it, where in Lab it has axes of its own; but in
 /// Lab the models can as well take in more of the wall, or lose a part that sRGB tells apart by its lightness. Both
 /// cuts are held to the same guards against the backdrop, and of those that pass, the one that keeps more is taken.
+/// Where most of the stroke was taken for overshoot, the object may be as calm as the wall beside it, as that cheek
+/// is, and then it has not taught the object's models its colours: each cut is also made with all of the stroke for
+/// the object, from the flow of the first, and the larger of the two that pass the guards stands for it. Where the
+/// stroke did run over the backdrop, the guards refuse the cut that took it for the object. Only the coarser sketch is
+/// cut so: on the finer one the cut from the frame is often the one that takes longest already, and where both were
+/// cut from the frame the finer cut keeps what the coarser one found.
 cv::Mat1b widerCutOf(const cv::Mat3b& picture, const cv::Mat1b& stroke, const cv::Mat1b& guess,
                      const cv::Mat1b& seeds) {
     const cv::Mat3f lab = labOf(picture);
+    const bool fewSeeds = std::max(picture.cols, picture.rows) <= cutSide &&
+                          cv::countNonZero(seeds) < leastSeededShare * cv::countNonZero(stroke);
+    const auto sizeOf = [](const cv::Mat1b& cut) { return cut.empty() ? 0 : cv::countNonZero(cut); };
     const auto cutIn = [&](const cv::Mat3b& colours) {
-        const cv::Mat1b cut = cutFromFrame(picture, colours, lab, guess, seeds);
-        return cut.empty() ? cut : partsTouching(cut, stroke);
+        ColourCut colourCut(colours);
+        const auto keptOf = [&](const cv::Mat1b& object) {
+            const cv::Mat1b cut = cutFromFrame(colourCut, picture, colours, lab, guess, object);
+            return cut.empty() ? cut : partsTouching(cut, stroke);
+        };
+        cv::Mat1b cut = keptOf(seeds);
+        if (fewSeeds) {
+            if (cv::Mat1b fromStroke = keptOf(stroke); sizeOf(fromStroke) > sizeOf(cut)) cut = std::move(fromStroke);
+        }
+        return cut;
     };
     std::future<cv::Mat1b> inLab = std::async(std::launch::async, [&] { return cutIn(labBytesOf(lab)); });
     const cv::Mat1b inOwnColours = cutIn(picture);
     const cv::Mat1b inLabColours = inLab.get();
-    const auto sizeOf = [](const cv::Mat1b& cut) { return cut.empty() ? 0 : cv::countNonZero(cut); };
     return sizeOf(inLabColours) > sizeOf(inOwnColours) ? inLabColours : inOwnColours;
 }
 
@@ -420,7 +436,10 @@ struct Found {
 /// own.
 class Cuts {
 public:
-    explicit Cuts(const Sketch& sketch) : sketch_(sketch), first_(guessFromEdges(sketch.picture, sketch.stroke)) {}
+    explicit Cuts(const Sketch& sketch)
+        : sketch_(sketch),
+          first_(guessFromEdges(sketch.picture, sketch.stroke)),
+          plainFrame_(plainPartOf(sketch.picture) & frameBandOf(sketch.picture.size())) {}
 
     void make(Cut which) {
         const cv::Mat3b& picture = sketch_.picture;
@@ -458,6 +477,16 @@ public:
                cv::countNonZero(held_) > largestHeldGrowth * cv::countNonZero(object_);
     }
 
+    /// Where a stroke runs along the edge of an object out of focus before a plain backdrop, as along a cat's cheek
+    /// before a wall, the edges between them are too weak to stop the first cut, and it can spread over the backdrop
+    /// and stop at the object's sharper middle instead. Then it takes in much of the plain band along the frame, which
+    /// the cut from the frame keeps off, and that one finds more of the object than the first cut keeps at all.
+    [[nodiscard]] bool spreadOverBackdrop() const {
+        return !wider_.empty() &&
+               cv::countNonZero(object_ & plainFrame_) > largestPlainTaken * cv::countNonZero(plainFrame_) &&
+               cv::countNonZero(wider_ & ~(object_ | sketch_.stroke)) > cv::countNonZero(object_);
+    }
+
     [[nodiscard]] bool keepsLittleOfStroke() const {
         return cv::countNonZero(object_ & sketch_.stroke) < leastStrokeKept * cv::countNonZero(sketch_.stroke);
     }
@@ -467,7 +496,8 @@ public:
     /// the face fills most of the picture; whichever adds more to the first cut, unless that is little but the stroke.
     /// A stroke whose end ran over the backdrop is rightly cut short, and keeps more of what was stroked than the eye
     /// alone. Where it has not shrunk by these rules but has kept little of the stroke, it may still have stopped at a
-    /// part of the object unlike the rest, such as a cheek out of focus; then the cut from the frame stands for it.
+    /// part of the object unlike the rest, such as a cheek out of focus; then the cut from the frame stands for it, as
+    /// it does where the first cut spread over the backdrop.
     /// `coarser` is what a coarser sketch of the same picture was cut by: it stands for that second test, since the
     /// finer picture's first cut keeps less of a stroke that did run over the backdrop. Each cut that this may take has
     /// to have been made.
@@ -479,7 +509,8 @@ public:
             if (const cv::Mat1b& again = fromFrame ? wider_ : held_; growthOf(again) > leastGrowth * seeded)
                 return {.object = again, .by = fromFrame ? Cut::fromFrame : Cut::held};
         } else if (const bool stoppedShort = coarser ? *coarser == Cut::fromFrame : keepsLittleOfStroke();
-                   stoppedShort && !wider_.empty() && growthOf(wider_) > leastGrowth * seeded) {
+                   spreadOverBackdrop() ||
+                   (stoppedShort && !wider_.empty() && growthOf(wider_) > leastGrowth * seeded)) {
             // A finer picture shows more of the fur's own edges, and its first cut can keep nearly all of the stroke
             // where it has shrunk onto the face's middle, as the coarser one's plainly does. Only the cut from the
             // frame is followed: it has guards of its own against taking in the backdrop, which the one with the
@@ -494,6 +525,8 @@ public:
 private:
     const Sketch& sketch_;
     FirstGuess first_;
+    /// Where the picture is plain along the frame.
+    cv::Mat1b plainFrame_;
     cv::Mat1b object_, held_, wider_;
 };
 
