@@ -210,11 +210,12 @@ TEST(AutoCutout, TheFinerCutKeepsAFaceOfFineFurAsWholeAsTheQuickOne) {
     }
 }
 
-/// The same face with its right cheek out of focus, as calm as the wall though of other colours.
-Picture furryFaceWithACheekOutOfFocus() {
+/// The same face with its right cheek out of focus, as calm as the wall though of other colours. The cheek lies right
+/// of and below `corner`.
+Picture furryFaceWithACheekOutOfFocus(glm::ivec2 corner = {215, 140}) {
     const Picture face = furryFaceBeforeAPlainWall(2);
     return makePicture(size, [&](int x, int y) {
-        const bool cheek = onFurryFace(x, y) && x > 215 && y > 140;
+        const bool cheek = onFurryFace(x, y) && x > corner.x && y > corner.y;
         return cheek ? Pixel(glm::ivec3(160 - y / 10, 128 - y / 12, 100 - y / 15), 255) : pixelAt(face, x, y);
     });
 }
@@ -254,6 +255,20 @@ TEST(AutoCutout, AStrokeAlongACheekFadingIntoAPlainWallKeepsTheFace) {
             Rig rig(package, furryFaceWithACheekFadingIntoTheWall());
             const FaceKept counts = faceKeptBy(paint(rig.set("brush_size", 16), stroke).picture());
             EXPECT_GT(counts.kept, 0.9 * counts.face) << package << " from " << stroke[0].x;
+            EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package << " from " << stroke[0].x;
+        }
+    }
+}
+
+TEST(AutoCutout, AStrokeOverTheSharpPartOfAFaceKeepsASmallerCheekOutOfFocus) {
+    // Three of the four stopped at the cheek's edge and kept 0.70 to 0.90 of the face, though the cut from the frame
+    // held all of that and the cheek.
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        for (const std::vector<glm::vec2>& stroke : {std::vector<glm::vec2>{{0.35, 0.1}, {0.4, 0.5}, {0.35, 0.9}},
+                                                     {{0.25, 0.45}, {0.45, 0.45}, {0.6, 0.45}}}) {
+            Rig rig(package, furryFaceWithACheekOutOfFocus({260, 180}));
+            const FaceKept counts = faceKeptBy(paint(rig.set("brush_size", 16), stroke).picture());
+            EXPECT_GT(counts.kept, 0.95 * counts.face) << package << " from " << stroke[0].x;
             EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package << " from " << stroke[0].x;
         }
     }

@@ -77,6 +77,13 @@ constexpr double leastSeededShare = 0.5;
 /// Of the stroke: a first cut that keeps less may have stopped at a part of the object unlike the rest, as a cheek out
 /// of focus.
 constexpr double leastStrokeKept = 0.75;
+/// Of the first cut: a cut from the frame that keeps all of it but this little, and adds a part of the first sizes
+/// below, has found a part of the object that the first cut stopped short of, such as a cheek out of focus beside a
+/// sharper face. What adds more is another thing, which the guards of that cut, set against a plain backdrop, do not
+/// keep out.
+constexpr double largestPartLeftOut = 0.02;
+constexpr double leastPartAdded = 0.1;
+constexpr double largestPartAdded = 1.0 / 3;
 /// Of the finer picture's longer side: how far beyond the coarser cut's outline the finer one may reach as a finer
 /// shape of the same object, such as a thin handle.
 constexpr double finerReach = 0.02;
@@ -487,6 +494,17 @@ public:
                cv::countNonZero(wider_ & ~(object_ | sketch_.stroke)) > cv::countNonZero(object_);
     }
 
+    /// Whether the cut from the frame keeps about all of the first cut and adds a part of the object that the first
+    /// left out: where it stopped at an edge within the object that the cut from the frame, taught the backdrop's
+    /// colours by the plain frame alone, does not heed.
+    [[nodiscard]] bool addsAPartLeftOut() const {
+        if (wider_.empty()) return false;
+        const double kept = cv::countNonZero(object_);
+        const int added = cv::countNonZero(wider_ & ~(object_ | sketch_.stroke));
+        return cv::countNonZero(object_ & ~wider_) < largestPartLeftOut * kept && added > leastPartAdded * kept &&
+               added < largestPartAdded * kept;
+    }
+
     [[nodiscard]] bool keepsLittleOfStroke() const {
         return cv::countNonZero(object_ & sketch_.stroke) < leastStrokeKept * cv::countNonZero(sketch_.stroke);
     }
@@ -497,7 +515,8 @@ public:
     /// A stroke whose end ran over the backdrop is rightly cut short, and keeps more of what was stroked than the eye
     /// alone. Where it has not shrunk by these rules but has kept little of the stroke, it may still have stopped at a
     /// part of the object unlike the rest, such as a cheek out of focus; then the cut from the frame stands for it, as
-    /// it does where the first cut spread over the backdrop.
+    /// it does where the first cut spread over the backdrop, or where the cut from the frame holds all of the first and
+    /// adds such a part.
     /// `coarser` is what a coarser sketch of the same picture was cut by: it stands for that second test, since the
     /// finer picture's first cut keeps less of a stroke that did run over the backdrop. Each cut that this may take has
     /// to have been made.
@@ -509,7 +528,7 @@ public:
             if (const cv::Mat1b& again = fromFrame ? wider_ : held_; growthOf(again) > leastGrowth * seeded)
                 return {.object = again, .by = fromFrame ? Cut::fromFrame : Cut::held};
         } else if (const bool stoppedShort = coarser ? *coarser == Cut::fromFrame : keepsLittleOfStroke();
-                   spreadOverBackdrop() ||
+                   spreadOverBackdrop() || addsAPartLeftOut() ||
                    (stoppedShort && !wider_.empty() && growthOf(wider_) > leastGrowth * seeded)) {
             // A finer picture shows more of the fur's own edges, and its first cut can keep nearly all of the stroke
             // where it has shrunk onto the face's middle, as the coarser one's plainly does. Only the cut from the
