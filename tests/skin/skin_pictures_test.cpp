@@ -304,6 +304,26 @@ TEST(SkinPictures, AcneRemovalLiftsASpotBetweenTwoLinesNoLighterThanTheSkin) {
     }
 }
 
+TEST(SkinPictures, AcneRemovalLiftsASpotOnTheForeheadJustBelowADarkCap) {
+    // The brim's edge is soft, as in a photo: the skin mask takes the shadowed skin along it for skin, which darkens
+    // steeply towards the brim. It bent the spot's shape and its fit, and was the darkest point of its ring.
+    constexpr float spread = 0.06F, brim = -0.95F;
+    PaintedFace capped;
+    for (int step = -30; step <= 30; ++step) capped.mark({0.04F * float(step), brim - 0.2F}, 0.4F, glm::vec3(0.15F));
+    const Picture bare = capped.picture();
+    const glm::vec2 spot{0.05F, brim + 0.24F};
+    const auto depthOf = [&](const Picture& picture) {
+        return PaintedFace::meanDepthAround(picture, spot, spread) - PaintedFace::meanDepthAround(bare, spot, spread);
+    };
+    PaintedFace face = capped;
+    face.spot(spot, spread, red);
+    const Picture before = face.picture();
+    const Picture after = face.after("acne_removal", "acne_removal_intensity");
+    // Before the mend, two thirds of the spot were left.
+    EXPECT_LT(std::abs(depthOf(after)), depthOf(before) / 3);
+    EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

@@ -10,6 +10,7 @@
 #include <opencv2/photo.hpp>
 
 #include "analysis/skin/face_patch_node.h"
+#include "analysis/skin/face_shapes.h"
 #include "analysis/skin/log_colour.h"
 #include "core/face/face_values.h"
 
@@ -20,6 +21,9 @@ constexpr int cropSide = 512;
 
 // In face units.
 constexpr float featureMargin = 0.1F;
+/// A soft skin mask takes the shadowed skin along the edge of a cap or the hair for skin. It darkens steeply towards
+/// that edge, as no smooth shading does, and would bend any dip fitted beside it.
+constexpr float skinEdgeMargin = 0.04F;
 
 /// In pixels: how much the picture is softened before it is healed, and from how far around a hole healing draws.
 constexpr double softening = 1.5;
@@ -118,10 +122,9 @@ cv::Mat1b isolatedSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     return spots;
 }
 
-/// Where a picture curves up much as steeply in every direction: the bottom of a round dip.
-cv::Mat1b roundDips(const cv::Mat1f& smooth) {
-    /// The least ratio of the flatter curvature to the steeper one. A line, a crease or a fold is flat along itself.
-    constexpr double minRoundness = 0.35;
+/// Where a picture curves up much as steeply in every direction: the bottom of a round dip. `minRoundness` is the least
+/// ratio of the flatter curvature to the steeper one: a line, a crease or a fold is flat along itself.
+cv::Mat1b roundDips(const cv::Mat1f& smooth, double minRoundness) {
     cv::Mat1f xx, yy, xy, spread;
     cv::Sobel(smooth, xx, CV_32F, 2, 0);
     cv::Sobel(smooth, yy, CV_32F, 0, 2);
@@ -130,6 +133,23 @@ cv::Mat1b roundDips(const cv::Mat1f& smooth) {
     cv::sqrt(0.25 * (xx - yy).mul(xx - yy) + xy.mul(xy), spread);
     const cv::Mat1f flatter = mean - spread, steeper = mean + spread;
     return (flatter > 0) & (flatter > minRoundness * steeper);
+}
+
+/// A Gaussian blur of the pixels in `heard` alone, or of all where it is empty.
+cv::Mat1f blurOf(const cv::Mat1f& values, const cv::Mat1b& heard, double spread) {
+    cv::Mat1f blurred;
+    if (heard.empty()) {
+        cv::GaussianBlur(values, blurred, {}, spread);
+        return blurred;
+    }
+    /// Against dividing by nothing far from any pixel heard.
+    constexpr float leastWeight = 1e-3F;
+    cv::Mat1f weights, sums, counts;
+    heard.convertTo(weights, CV_32F, 1 / 255.0);
+    cv::GaussianBlur(values.mul(weights), sums, {}, spread);
+    cv::GaussianBlur(weights, counts, {}, spread);
+    cv::divide(sums, cv::max(counts, leastWeight), blurred);
+    return blurred;
 }
 
 /// The mean over the bare skin of a thin ring around each pixel: hair, a cap or the backdrop beyond the face's edge
@@ -144,6 +164,70 @@ cv::Mat1f ringMeanOf(const cv::Mat1f& values, const cv::Mat1b& bare, int radius)
     cv::divide(sums, counts, mean, 1, CV_32F);
     values.copyTo(mean, counts <= 0);
     return mean;
+}
+
+/// How spots are told at one scale, in the terms of `roundSpots`.
+struct CoreTest {
+    double scale = 0;
+    int ringRadius = 0;
+    double minContrast = 0;
+    /// Whether some contrast must remain to the ring's darkest point, and the darkest part be round.
+    bool isolated = false;
+    double minRoundness = 0;
+    double minIsolation = 0;
+    /// The pixels that say something of the skin's level around a spot: empty for all of them.
+    cv::Mat1b heard;
+};
+
+struct Cores {
+    cv::Mat1b cores;
+    /// How much darker than its ring on average each pixel is.
+    cv::Mat1f contrast;
+};
+
+Cores coresOf(const cv::Mat1f& values, const cv::Mat1b& bare, const CoreTest& test) {
+    const cv::Mat1f soft = blurOf(values, test.heard, 0.5 * test.scale);
+    const cv::Mat1f shape = blurOf(values, test.heard, test.scale);
+    Cores found{.contrast = ringMeanOf(soft, bare, test.ringRadius) - soft};
+    found.cores = (found.contrast > test.minContrast) & (soft > -maxDepth) & roundDips(shape, test.minRoundness) & bare;
+    if (test.isolated) {
+        cv::Mat1f darkestOfRing, ring = soft.clone();
+        if (!test.heard.empty()) ring.setTo(std::numeric_limits<float>::max(), test.heard == 0);
+        cv::erode(ring, darkestOfRing, ringOf(test.ringRadius));
+        found.cores &= darkestOfRing - soft > test.minIsolation * found.contrast;
+        keepRound(found.cores, soft, found.contrast, test.ringRadius);
+    }
+    return found;
+}
+
+/// Where a dip stands out most, with its whole core on bare skin. `amongCores`: most among the cores alone, where a
+/// darker place beside them, such as a shadow, is none.
+cv::Mat1b centresOf(const Cores& found, const cv::Mat1b& bare, double scale, bool amongCores) {
+    cv::Mat1b coreOnSkin;
+    cv::erode(bare, coreOnSkin, discOf(float(scale)));
+    coreOnSkin &= found.cores;
+    cv::Mat1f contrast = found.contrast.clone(), strongest;
+    if (amongCores) contrast.setTo(-std::numeric_limits<float>::max(), coreOnSkin == 0);
+    cv::dilate(contrast, strongest, discOf(float(scale)));
+    return coreOnSkin & (found.contrast >= strongest);
+}
+
+/// The skin and the features, which say something of the skin's level around a spot; the hair, a cap, glasses or the
+/// backdrop do not.
+cv::Mat1b facePartsOf(const FaceCrop& crop, float skinEdgeMargin, float featureMargin) {
+    cv::Mat1b parts = crop.bareSkin(0, skinEdgeMargin) > 127, features(parts.size(), 0);
+    paintFeatures(features, crop.points, featureMargin);
+    paintNostrils(features, crop.points, 0.5F * featureMargin);
+    return parts | features;
+}
+
+/// Where to fit dips that a `looser` test finds, which asks less roundness. A dip on the slope of a shadow, as below a
+/// cap's brim, curves less along the slope; the fit judges it. The looser test is told from the face's parts alone,
+/// since a cap or the hair beside the skin neither bends a spot's shape nor stands for its ring's darkest point, and it
+/// asks that some contrast remain to that point, which holds off a line through the ring. `bare` keeps off the
+/// shadowed skin along the edge of a cap or the hair, which would bend any dip fitted beside it.
+cv::Mat1b looserPlacesToFit(const cv::Mat1f& values, const cv::Mat1b& bare, const CoreTest& looser) {
+    return centresOf(coresOf(values, bare, looser), bare, looser.scale, true);
 }
 
 /// How alike a dip is on every side of its centre, each side an eighth of the fit's reach around it. A side's darkening
@@ -393,6 +477,31 @@ struct RoundFindings {
     cv::Mat1b holes;
 };
 
+/// A dip that the strict test found is fitted on the skin as it is. A looser test's fit stands beside those only where
+/// none of them lies nearer than `near` of the wider's spreads, or in place of all that do where it is deeper than
+/// each: those that lift less were bent by the shadow along a brim, and where they lift more, the looser fit has missed
+/// what they judged.
+std::vector<Fitted> withLooserFits(std::vector<Fitted> strict, const std::vector<Fitted>& looser, double near) {
+    std::vector<bool> replaced(strict.size(), false);
+    std::vector<Fitted> standing;
+    for (const Fitted& entry : looser) {
+        const RoundSpot& spot = entry.first;
+        std::vector<std::size_t> nearby;
+        for (std::size_t i = 0; i < strict.size(); ++i) {
+            const cv::Point2d gap = spot.centre - strict[i].first.centre;
+            if (std::hypot(gap.x, gap.y) < near * std::max(spot.spread, strict[i].first.spread)) nearby.push_back(i);
+        }
+        if (!std::ranges::all_of(nearby, [&](std::size_t i) { return spot.depth[1] > strict[i].first.depth[1]; }))
+            continue;
+        standing.push_back(entry);
+        for (const std::size_t i : nearby) replaced[i] = true;
+    }
+    for (std::size_t i = 0; i < strict.size(); ++i) {
+        if (!replaced[i]) standing.push_back(std::move(strict[i]));
+    }
+    return standing;
+}
+
 /// Larger spots, whose rings are wide enough to meet a wrinkle or a fold, are round and darker than their ring on
 /// average. Some of that contrast remains to the ring's darkest point: lines that run on through the ring, like the
 /// creases of a net of wrinkles or the rim of glasses, leave none. Healing a hole from its rim would leave the part of
@@ -413,6 +522,10 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     constexpr double contrastPerScale = 1.0;
     /// The share of the contrast to the ring on average that a spot has to its darkest point.
     constexpr double minIsolation = 0.25;
+    /// Of the flatter curvature to the steeper one, for a core and for a place where a red dip is fitted (see
+    /// `looserPlacesToFit`). The green is not looked at so loosely: the shadows between locks of hair along the
+    /// hairline pass there for dips.
+    constexpr double minCoreRoundness = 0.35, minFitRoundness = 0.15;
 
     /// A lift draws nothing in from around a spot, so the red spots that are only lifted may lie nearer the features.
     constexpr float liftMargin = 0.06F;
@@ -421,6 +534,8 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     struct Signal {
         cv::Mat1f values;
         cv::Mat1b bare;
+        /// Where dips found by the looser test are fitted, if that is looked for; see `looserPlacesToFit`.
+        cv::Mat1b looserBare;
         cv::Vec3d weights;
         /// The share of the green's contrast that a spot needs.
         double contrastShare;
@@ -430,6 +545,7 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         bool healsCores;
     };
     const cv::Mat3f logs = logarithmOf(crop.colours);
+    const cv::Mat1b faceParts = facePartsOf(crop, skinEdgeMargin, featureMargin);
     // Red spots are darker in green too, but often less than a fold or a wrinkle in their ring, which shading darkens
     // in every colour alike. They are only lifted where a Gaussian fits them, since the amber rims of glasses are red.
     const std::array signals{Signal{.values = greenWithoutShading(crop, shadingRadius),
@@ -440,14 +556,16 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
                                     .healsCores = true},
                              Signal{.values = rednessWithoutShading(logs, shadingRadius, crop.unit),
                                     .bare = crop.bareSkin(liftMargin) > 127,
+                                    .looserBare = crop.bareSkin(liftMargin, skinEdgeMargin) > 127,
                                     .weights = {-1, 1, 0},
                                     .contrastShare = 0.6,
                                     .isolated = false,
                                     .healsCores = false}};
     // Each signal at each scale on a thread of its own, gathered in the same order whatever the threads do.
     struct Found {
-        std::vector<RoundSpot> fitted;
-        Judging judging;
+        std::vector<Fitted> fitted;
+        /// Those of the looser test, which stand beside the others as `withLooserFits` says.
+        std::vector<Fitted> looserFitted;
         cv::Mat1b cores;
         double scale = 0;
         bool heals = false;
@@ -459,42 +577,48 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
             const float spotScale = spotScales[std::size_t(task) % spotScales.size()];
             Found& here = found[std::size_t(task)];
             const double scale = spotScale * crop.unit;
-            const int radius = cvRound(ringReach * scale);
             const double contrastNeeded = signal.contrastShare * (minContrast + contrastPerScale * spotScale);
-            cv::Mat1f soft, shape, darkestOfRing, strongest;
-            cv::GaussianBlur(signal.values, soft, {}, 0.5 * scale);
-            cv::GaussianBlur(signal.values, shape, {}, scale);
-            const cv::Mat1f contrast = ringMeanOf(soft, signal.bare, radius) - soft;
-            cv::Mat1b cores = (contrast > contrastNeeded) & (soft > -maxDepth) & roundDips(shape) & signal.bare;
-            if (signal.isolated) {
-                cv::erode(soft, darkestOfRing, ringOf(radius));
-                cores &= darkestOfRing - soft > minIsolation * contrast;
-                keepRound(cores, soft, contrast, radius);
-            }
+            const CoreTest test{.scale = scale,
+                                .ringRadius = cvRound(ringReach * scale),
+                                .minContrast = contrastNeeded,
+                                .isolated = signal.isolated,
+                                .minRoundness = minCoreRoundness,
+                                .minIsolation = minIsolation};
             here.scale = scale;
             here.heals = signal.healsCores;
-            here.judging = {.bare = signal.bare, .weights = signal.weights, .minMixDepth = 0.5 * contrastNeeded};
-
-            // A dip's centre is where it stands out most, with its whole core on bare skin.
-            cv::Mat1b coreOnSkin;
-            cv::erode(signal.bare, coreOnSkin, discOf(float(scale)));
-            cv::dilate(contrast, strongest, discOf(float(scale)));
-            std::vector<cv::Point> centres;
-            cv::findNonZero(cores & coreOnSkin & (contrast >= strongest), centres);
-            for (const cv::Point centre : centres) {
-                const auto spot = dipAt(logs, here.judging, centre, scale);
-                if (spot && isLifted(*spot, spotScale)) here.fitted.push_back(*spot);
+            const auto fitAt = [&](const cv::Mat1b& places, const cv::Mat1b& bare, std::vector<Fitted>& into) {
+                const Judging judging{.bare = bare, .weights = signal.weights, .minMixDepth = 0.5 * contrastNeeded};
+                std::vector<cv::Point> centres;
+                cv::findNonZero(places, centres);
+                for (const cv::Point centre : centres) {
+                    const auto spot = dipAt(logs, judging, centre, scale);
+                    if (spot && isLifted(*spot, spotScale))
+                        into.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
+                }
+            };
+            const Cores cores = coresOf(signal.values, signal.bare, test);
+            fitAt(centresOf(cores, signal.bare, scale, false), signal.bare, here.fitted);
+            if (!signal.looserBare.empty()) {
+                CoreTest looser = test;
+                looser.isolated = true;
+                looser.minRoundness = minFitRoundness;
+                looser.heard = faceParts;
+                fitAt(looserPlacesToFit(signal.values, signal.looserBare, looser), signal.looserBare,
+                      here.looserFitted);
             }
-            here.cores = std::move(cores);
+            here.cores = cores.cores;
         }
     });
     std::vector<Fitted> fitted;
     std::vector<std::pair<cv::Mat1b, double>> coresByScale;
     for (Found& here : found) {
-        for (const RoundSpot& spot : here.fitted)
-            fitted.emplace_back(spot, Rim{.centre = spot.centre, .spread = here.scale, .judging = here.judging});
+        fitted.insert(fitted.end(), here.fitted.begin(), here.fitted.end());
         if (here.heals) coresByScale.emplace_back(std::move(here.cores), here.scale);
     }
+    std::vector<Fitted> looserFits;
+    for (const Found& here : found)
+        looserFits.insert(looserFits.end(), here.looserFitted.begin(), here.looserFitted.end());
+    fitted = withLooserFits(std::move(fitted), looserFits, liftedReach);
     // One dip is found at several scales and places near its centre: the one that fits best stands for it. Two dips are
     // one where their centres are nearer than the reach of the wider, or a narrow dip that fits best would leave a wide
     // one around it to be lifted as well.

@@ -73,13 +73,14 @@ glm::mat4 FaceSquare::deviceTransform() const {
     return {{m[0].x, m[0].y, 0, 0}, {m[1].x, m[1].y, 0, 0}, {0, 0, 1, 0}, {m[2].x, m[2].y, 0, 1}};
 }
 
-cv::Mat1b FaceCrop::bareSkin(float margin) const {
+cv::Mat1b FaceCrop::bareSkin(float margin, float skinMargin) const {
     cv::Mat1b bare(skin.size(), 0), features(skin.size(), 0), filled;
     paintFaceOval(bare, points);
     cv::erode(bare, bare, discOf(margin * unit), {-1, -1}, 1, cv::BORDER_CONSTANT, 0);
     paintFeatures(features, points, margin);
     paintNostrils(features, points, 0.5F * margin);
     cv::morphologyEx(skin, filled, cv::MORPH_CLOSE, discOf(largestBlemishRadius * unit));
+    if (skinMargin > 0) cv::erode(filled, filled, discOf(skinMargin * unit));
     cv::bitwise_and(bare & ~features, filled, bare);
     return bare;
 }

@@ -39,9 +39,9 @@ struct FaceCrop {
     /// From a pixel of the crop to one of the picture, both counted from the centre of the first.
     glm::mat3x2 toPicture{1};
 
-    /// The bare skin, which keeps a margin in face units from the outline and the features. Holes in the mask that are
-    /// small enough to be blemishes are filled.
-    [[nodiscard]] cv::Mat1b bareSkin(float margin) const;
+    /// The bare skin, which keeps a margin in face units from the outline and the features, and `skinMargin` from the
+    /// edge of the skin mask. Holes in the mask that are small enough to be blemishes are filled.
+    [[nodiscard]] cv::Mat1b bareSkin(float margin, float skinMargin = 0) const;
 
     /// A face patch, as skin/shaders/lib/face_patch.glsl reads it, from what to add to each colour.
     [[nodiscard]] ImagePtr patchOf(const cv::Mat3f& change) const;
