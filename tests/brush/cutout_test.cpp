@@ -116,6 +116,20 @@ FaceKept faceKeptBy(const Picture& cut) {
     return counts;
 }
 
+/// Each stroke, in both packages, keeps more than `leastKept` of the furry face in `picture` and less than a hundredth
+/// of what lies beside it.
+void expectEachStrokeKeepsTheFace(const Picture& picture, const std::vector<std::vector<glm::vec2>>& strokes,
+                                  double leastKept = 0.9) {
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        for (const std::vector<glm::vec2>& stroke : strokes) {
+            Rig rig(package, picture);
+            const FaceKept counts = faceKeptBy(paint(rig.set("brush_size", 16), stroke).picture());
+            EXPECT_GT(counts.kept, leastKept * counts.face) << package << " from " << stroke[0].x;
+            EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package << " from " << stroke[0].x;
+        }
+    }
+}
+
 /// A furry face that fills most of the frame, with two eyes of a colour found nowhere else, before a pale wall whose
 /// tones the fur shares in part. Its strands run down, `strandPeriod` pixels over 2 pi apart.
 Picture furryFace(double strandPeriod = 5) {
@@ -184,30 +198,15 @@ Picture furryFaceBeforeAPlainWall(double strandPeriod = 5) {
 TEST(AutoCutout, AStrokeOverAFaceThatFillsTheFrameKeepsNearlyAllOfIt) {
     // Most of what lies outside the first guess is fur, and once taught the backdrop the fur's colours: the quick cut
     // kept a twentieth of the face for the first stroke, and the finer one three quarters for the second.
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        for (const std::vector<glm::vec2>& stroke :
-             {std::vector<glm::vec2>{{0.3, 0.3}, {0.45, 0.5}, {0.6, 0.6}, {0.75, 0.45}},
-              {{0.35, 0.1}, {0.4, 0.5}, {0.35, 0.9}}}) {
-            Rig rig(package, furryFaceBeforeAPlainWall());
-            const FaceKept counts = faceKeptBy(paint(rig.set("brush_size", 16), stroke).picture());
-            EXPECT_GT(counts.kept, 0.9 * counts.face) << package << " from " << stroke[0].x;
-            EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package << " from " << stroke[0].x;
-        }
-    }
+    expectEachStrokeKeepsTheFace(furryFaceBeforeAPlainWall(), {{{0.3, 0.3}, {0.45, 0.5}, {0.6, 0.6}, {0.75, 0.45}},
+                                                               {{0.35, 0.1}, {0.4, 0.5}, {0.35, 0.9}}});
 }
 
 TEST(AutoCutout, TheFinerCutKeepsAFaceOfFineFurAsWholeAsTheQuickOne) {
     // On its larger picture the finer fur shows edges of its own, and the finer cut's first try kept nearly all of the
     // stroke while it had shrunk onto the middle of the face: 0.70 and 0.48 of it, where the quick cut kept all.
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        for (const std::vector<glm::vec2>& stroke :
-             {std::vector<glm::vec2>{{0.35, 0.1}, {0.4, 0.5}, {0.35, 0.9}}, {{0.72, 0.42}, {0.75, 0.62}}}) {
-            Rig rig(package, furryFaceBeforeAPlainWall(2));
-            const FaceKept counts = faceKeptBy(paint(rig.set("brush_size", 16), stroke).picture());
-            EXPECT_GT(counts.kept, 0.9 * counts.face) << package << " from " << stroke[0].x;
-            EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package << " from " << stroke[0].x;
-        }
-    }
+    expectEachStrokeKeepsTheFace(furryFaceBeforeAPlainWall(2),
+                                 {{{0.35, 0.1}, {0.4, 0.5}, {0.35, 0.9}}, {{0.72, 0.42}, {0.75, 0.62}}});
 }
 
 /// The same face with its right cheek out of focus, as calm as the wall though of other colours. The cheek lies right
@@ -222,13 +221,7 @@ Picture furryFaceWithACheekOutOfFocus(glm::ivec2 corner = {215, 140}) {
 
 TEST(AutoCutout, AStrokeFromAnEyeOverACheekOutOfFocusKeepsTheFace) {
     // Both cuts stopped where the stroke reached the cheek, and kept little more than a third of the face.
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        Rig rig(package, furryFaceWithACheekOutOfFocus());
-        const FaceKept counts =
-            faceKeptBy(paint(rig.set("brush_size", 16), {{0.62, 0.2}, {0.625, 0.4}, {0.66, 0.6}}).picture());
-        EXPECT_GT(counts.kept, 0.6 * counts.face) << package;
-        EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package;
-    }
+    expectEachStrokeKeepsTheFace(furryFaceWithACheekOutOfFocus(), {{{0.62, 0.2}, {0.625, 0.4}, {0.66, 0.6}}}, 0.6);
 }
 
 /// The same face with the cheek out of focus fading towards the wall's colours, so that it meets the wall with a weak
@@ -249,29 +242,16 @@ Picture furryFaceWithACheekFadingIntoTheWall() {
 
 TEST(AutoCutout, AStrokeAlongACheekFadingIntoAPlainWallKeepsTheFace) {
     // Over so weak an edge both cuts took the cheek and two thirds of the wall for the object, and a fifth of the face.
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        for (const std::vector<glm::vec2>& stroke : {std::vector<glm::vec2>{{0.82, 0.5}, {0.83, 0.7}, {0.82, 0.9}},
-                                                     {{0.8, 0.45}, {0.84, 0.65}, {0.8, 0.85}}}) {
-            Rig rig(package, furryFaceWithACheekFadingIntoTheWall());
-            const FaceKept counts = faceKeptBy(paint(rig.set("brush_size", 16), stroke).picture());
-            EXPECT_GT(counts.kept, 0.9 * counts.face) << package << " from " << stroke[0].x;
-            EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package << " from " << stroke[0].x;
-        }
-    }
+    expectEachStrokeKeepsTheFace(furryFaceWithACheekFadingIntoTheWall(),
+                                 {{{0.82, 0.5}, {0.83, 0.7}, {0.82, 0.9}}, {{0.8, 0.45}, {0.84, 0.65}, {0.8, 0.85}}});
 }
 
 TEST(AutoCutout, AStrokeOverTheSharpPartOfAFaceKeepsASmallerCheekOutOfFocus) {
     // Three of the four stopped at the cheek's edge and kept 0.70 to 0.90 of the face, though the cut from the frame
     // held all of that and the cheek.
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        for (const std::vector<glm::vec2>& stroke : {std::vector<glm::vec2>{{0.35, 0.1}, {0.4, 0.5}, {0.35, 0.9}},
-                                                     {{0.25, 0.45}, {0.45, 0.45}, {0.6, 0.45}}}) {
-            Rig rig(package, furryFaceWithACheekOutOfFocus({260, 180}));
-            const FaceKept counts = faceKeptBy(paint(rig.set("brush_size", 16), stroke).picture());
-            EXPECT_GT(counts.kept, 0.95 * counts.face) << package << " from " << stroke[0].x;
-            EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package << " from " << stroke[0].x;
-        }
-    }
+    expectEachStrokeKeepsTheFace(furryFaceWithACheekOutOfFocus({260, 180}),
+                                 {{{0.35, 0.1}, {0.4, 0.5}, {0.35, 0.9}}, {{0.25, 0.45}, {0.45, 0.45}, {0.6, 0.45}}},
+                                 0.95);
 }
 
 TEST(AutoCutout, SendsAgainWhileNoAnswerComesAndCanBeUndoneMeanwhile) {
