@@ -256,6 +256,13 @@ private:
     std::vector<int> active_;
     std::size_t firstActive_ = 0;
     std::vector<int> orphans_;
+    /// The edges of the path that flow is pushed along, each with the node below it.
+    struct Step {
+        double* along;
+        double* back;
+        int child;
+    };
+    std::vector<Step> path_;
     int time_ = 0;
 };
 
@@ -375,37 +382,47 @@ bool ColourCut::Grid::grow(int at, int& from, int& towards) {
 void ColourCut::Grid::augment(int from, int towards) {
     int across = 0;
     while (from + offset_[across] != towards) ++across;
-    // The bottleneck, from the edge between the trees out to both terminals.
+    // The bottleneck, from the edge between the trees out to both terminals. The path is kept as it is walked: each
+    // step waits on the parent that the last one read, and the second walk, to push the flow, then waits on none.
     double flow = residual(from, across);
+    path_.clear();
     const std::array<std::pair<int, std::uint8_t>, 2> ends{{{from, source}, {towards, sink}}};
-    for (const auto& [start, tree] : ends) {
+    std::array<std::size_t, 2> endOf{};
+    std::array<int, 2> rootOf{};
+    for (std::size_t e = 0; e < ends.size(); ++e) {
+        const auto& [start, tree] = ends[e];
         int at = start;
         for (int d = parent_[std::size_t(at)]; d != root; d = parent_[std::size_t(at)]) {
-            flow = std::min(flow, treeResidual(at, d, tree));
-            at += offset_[d];
+            const int up = at + offset_[d];
+            // Along the tree's edge away from its terminal, and back.
+            double& along = treeResidual(at, d, tree);
+            double& back = tree == source ? residual(at, d) : residual(up, opposite(d));
+            flow = std::min(flow, along);
+            path_.push_back({&along, &back, at});
+            at = up;
         }
+        endOf[e] = path_.size();
+        rootOf[e] = at;
         flow = std::min(flow, tree == source ? terminal_[std::size_t(at)] : -terminal_[std::size_t(at)]);
     }
     residual(from, across) -= flow;
     residual(towards, opposite(across)) += flow;
-    for (const auto& [start, tree] : ends) {
-        int at = start;
-        for (int d = parent_[std::size_t(at)]; d != root; d = parent_[std::size_t(at)]) {
-            const int up = at + offset_[d];
-            double& along = treeResidual(at, d, tree);
-            along -= flow;
-            (tree == source ? residual(at, d) : residual(up, opposite(d))) += flow;
-            if (along <= 0) {
-                parent_[std::size_t(at)] = orphan;
-                orphans_.push_back(at);
+    std::size_t step = 0;
+    for (std::size_t e = 0; e < ends.size(); ++e) {
+        for (; step < endOf[e]; ++step) {
+            const Step& on = path_[step];
+            *on.along -= flow;
+            *on.back += flow;
+            if (*on.along <= 0) {
+                parent_[std::size_t(on.child)] = orphan;
+                orphans_.push_back(on.child);
             }
-            at = up;
         }
-        double& held = terminal_[std::size_t(at)];
-        held += tree == source ? -flow : flow;
+        double& held = terminal_[std::size_t(rootOf[e])];
+        held += ends[e].second == source ? -flow : flow;
         if (held == 0) {
-            parent_[std::size_t(at)] = orphan;
-            orphans_.push_back(at);
+            parent_[std::size_t(rootOf[e])] = orphan;
+            orphans_.push_back(rootOf[e]);
         }
     }
 }
