@@ -226,6 +226,36 @@ TEST(SkinPictures, AcneRemovalLiftsARedSpotBesideADarkerFold) {
     EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
 }
 
+TEST(SkinPictures, AcneRemovalNeverDarkensASpotBesideABroadFold) {
+    // A broad dark fold beside a spot, and a faint crease on its other side, leave a plain fit of the spot little to
+    // explain; healing the core of a dip found among them drew the fold into the spot as a dark notch.
+    constexpr float spread = 0.06F;
+    constexpr glm::vec2 down{0.45F, 0.9F};
+    PaintedFace face;
+    for (int step = -15; step <= 15; ++step) {
+        const glm::vec2 along = 0.02F * float(step) * down;
+        face.mark(leftCheek + glm::vec2(0.1F, 0) + along, 0.06F, glm::vec3(0.8F));
+        face.mark(leftCheek + glm::vec2(-0.12F, 0) + along, 0.03F, faint);
+    }
+    face.spot(leftCheek, spread, red);
+    const Picture before = face.picture();
+    const Picture after = face.after("acne_removal", "acne_removal_intensity");
+    int darkest = 0;
+    for (int y = 0; y < before.height; ++y) {
+        for (int x = 0; x < before.width; ++x) {
+            if (glm::distance(PaintedFace::placeOf(x, y), leftCheek) > 3 * spread) continue;
+            const auto green = [&](const Picture& picture) {
+                return int(picture.rgba[static_cast<std::size_t>(4 * (y * picture.width + x) + 1)]);
+            };
+            darkest = std::max(darkest, green(before) - green(after));
+        }
+    }
+    EXPECT_LE(darkest, 3);
+    EXPECT_LE(PaintedFace::meanDepthAround(after, leftCheek, spread),
+              PaintedFace::meanDepthAround(before, leftCheek, spread));
+    EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
+}
+
 TEST(SkinPictures, AcneRemovalKeepsTheDeepBendOfACrease) {
     // A faint crease down the cheek that deepens over a short stretch where it bends, as beside an older mouth: that
     // stretch is darker than the skin around it, but long, and no spot.

@@ -251,6 +251,8 @@ struct RoundSpot {
     /// The share of what the shading leaves unexplained of the skin around the centre that the dip explains.
     double fit = 0;
     Sides sides;
+    /// Whether only the fit that sets aside what smooth shading cannot explain found it.
+    bool robust = false;
 };
 
 /// How a dip is looked for and judged: the bare skin that it is fitted to, the mix of log colours that the fit is
@@ -298,8 +300,14 @@ Sides sidesOf(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, in
 /// Fits smooth shading and a Gaussian dip to the bare skin around a place, trying spreads around the given one, and
 /// judges the fit by the mix of log colours in `weights`. None where too little of the place is bare skin, or where no
 /// dip explains anything.
+///
+/// A fold, a wrinkle, the rim of glasses or the side of the nose within the fit's reach is no smooth shading, and a
+/// plain least-squares fit bends both the shading and the dip to it: beside a fold a larger spot came out far shallower
+/// than it is, or as a bump. A `robust` fit is made again, twice, trusting each pixel less the further it lies off the
+/// fit before (Tukey's biweight, on a robust spread of what that fit leaves), but for the dip's own core, which a first
+/// fit that missed the spot would set aside.
 std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, double spread,
-                                 cv::Vec3d weights) {
+                                 cv::Vec3d weights, bool robust) {
     /// In the largest spreads tried: wide enough that a dip and curved shading do not stand in for each other.
     constexpr double fitReach = 3.5;
     /// Of the skin within `bareReach` spreads, which is what the dip stands out from. Further out, a brow, the hair or
@@ -310,6 +318,15 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
     /// up a dip that is deeper than the spot.
     constexpr double curvedGain = 0.8;
     constexpr std::array<double, 5> spreadSteps{0.7, 0.84, 1.0, 1.2, 1.44};
+    /// Refits that trust each pixel by how well the fit before explains it; in spreads of the dip, the core that is
+    /// trusted whatever; and Tukey's constant, in robust deviations of what the fit leaves.
+    const int refits = robust ? 2 : 0;
+    constexpr double trustedCore = 0.5;
+    constexpr double tukey = 4.685;
+    /// From the median of the deviations to their spread, were they normal.
+    constexpr double medianToSpread = 1.4826;
+    /// Against a spread of nothing on flat skin, as logarithms.
+    constexpr double leastDeviation = 0.01;
     // Constant, slopes, curvatures, the dip.
     constexpr int terms = 7;
     constexpr std::array flatShading{0, 1, 2};
@@ -320,38 +337,59 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
     const int reach = cvRound(fitReach * spread * spreadSteps.back());
     const cv::Rect window =
         cv::Rect(centre.x - reach, centre.y - reach, 2 * reach + 1, 2 * reach + 1) & cv::Rect({}, logs.size());
-    std::array<cv::Matx<double, terms, terms>, spreadSteps.size()> normal;
-    std::array<cv::Matx<double, terms, 3>, spreadSteps.size()> moments;
-    normal.fill(cv::Matx<double, terms, terms>::zeros());
-    moments.fill(cv::Matx<double, terms, 3>::zeros());
+    /// How much each pixel of the window is trusted, row by row over it; empty for all alike.
+    using Trust = cv::Mat1f;
     const double nearby = bareReach * spread;
-    double count = 0, squares = 0;
+    double count = 0;
     for (int y = window.y; y < window.br().y; ++y) {
         for (int x = window.x; x < window.br().x; ++x) {
-            const double dx = x - centre.x, dy = y - centre.y, distance2 = dx * dx + dy * dy;
-            if (distance2 > reach * reach || bare(y, x) == 0) continue;
-            const cv::Vec3f& value = logs(y, x);
-            const double u = dx / reach, v = dy / reach;
-            for (std::size_t step = 0; step < spreadSteps.size(); ++step) {
-                const double s = spread * spreadSteps[step];
-                const cv::Vec<double, terms> row(1, u, v, u * u, u * v, v * v, -std::exp(-distance2 / (2 * s * s)));
-                normal[step] += row * row.t();
-                for (int term = 0; term < terms; ++term)
-                    for (int c = 0; c < 3; ++c) moments[step](term, c) += row[term] * value[c];
-            }
-            const double mixed = weights.dot(cv::Vec3d(value));
-            squares += mixed * mixed;
-            if (distance2 <= nearby * nearby) ++count;
+            const double dx = x - centre.x, dy = y - centre.y;
+            if (dx * dx + dy * dy <= nearby * nearby && bare(y, x) != 0) ++count;
         }
     }
     if (count < minBareShare * CV_PI * nearby * nearby) return std::nullopt;
 
+    std::array<cv::Matx<double, terms, terms>, spreadSteps.size()> normal;
+    std::array<cv::Matx<double, terms, 3>, spreadSteps.size()> moments;
+    double squares = 0;
+    const auto rowAt = [&](int x, int y, double s) {
+        const double dx = x - centre.x, dy = y - centre.y;
+        const double u = dx / reach, v = dy / reach;
+        return cv::Vec<double, terms>(1, u, v, u * u, u * v, v * v, -std::exp(-(dx * dx + dy * dy) / (2 * s * s)));
+    };
+    const auto inReach = [&](int x, int y) {
+        const double dx = x - centre.x, dy = y - centre.y;
+        return dx * dx + dy * dy <= reach * reach && bare(y, x) != 0;
+    };
+    const auto sum = [&](const Trust& trust) {
+        normal.fill(cv::Matx<double, terms, terms>::zeros());
+        moments.fill(cv::Matx<double, terms, 3>::zeros());
+        squares = 0;
+        for (int y = window.y; y < window.br().y; ++y) {
+            for (int x = window.x; x < window.br().x; ++x) {
+                if (!inReach(x, y)) continue;
+                const double t = trust.empty() ? 1 : trust(y - window.y, x - window.x);
+                if (t <= 0) continue;
+                const cv::Vec3f& value = logs(y, x);
+                for (std::size_t step = 0; step < spreadSteps.size(); ++step) {
+                    const cv::Vec<double, terms> row = rowAt(x, y, spread * spreadSteps[step]);
+                    normal[step] += t * (row * row.t());
+                    for (int term = 0; term < terms; ++term)
+                        for (int c = 0; c < 3; ++c) moments[step](term, c) += t * row[term] * value[c];
+                }
+                const double mixed = weights.dot(cv::Vec3d(value));
+                squares += t * mixed * mixed;
+            }
+        }
+    };
+
     // What the least squares leave of the mix, and the dip's depth if it is one of the terms used; the shading and the
-    // depth of the green and of the mix.
+    // depth of the green and of the mix, and every colour's terms.
     struct Terms {
         cv::Vec3f depth;
         cv::Vec<double, 6> shading, mixShading;
         double mixDepth = 0;
+        cv::Matx<double, terms, 3> all = cv::Matx<double, terms, 3>::zeros();
     };
     const auto leftOver = [&](std::span<const int> used, std::size_t step, Terms& found) {
         const int n = int(used.size());
@@ -365,7 +403,9 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
         const cv::Mat1d mix = solution * w;
         found.shading = {};
         found.mixShading = {};
+        found.all = cv::Matx<double, terms, 3>::zeros();
         for (int i = 0; i < n; ++i) {
+            for (int c = 0; c < 3; ++c) found.all(used[i], c) = solution(i, c);
             if (used[i] == terms - 1) continue;
             found.shading[used[i]] = solution(i, 1);
             found.mixShading[used[i]] = mix(i);
@@ -376,39 +416,96 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
         }
         return squares - mix.dot(b * w);
     };
-    Terms unused;
-    const double flatLeft = leftOver(flatShading, 0, unused);
-    const double curvedLeft = leftOver(curvedShading, 0, unused);
-    const bool curved = curvedLeft < curvedGain * flatLeft;
-    const double shadingLeft = curved ? curvedLeft : flatLeft;
-    if (shadingLeft <= 0) return std::nullopt;
-    std::optional<RoundSpot> best;
-    Terms bestTerms;
-    double bestLeft = shadingLeft;
-    for (std::size_t step = 0; step < spreadSteps.size(); ++step) {
-        Terms found;
-        const double left = leftOver(curved ? std::span<const int>(curvedWithDip) : flatWithDip, step, found);
-        if (left >= bestLeft) continue;
-        bestLeft = left;
-        bestTerms = found;
-        best = RoundSpot{.centre = centre,
-                         .spread = spread * spreadSteps[step],
-                         .depth = found.depth,
-                         .shading = found.shading,
-                         .reach = reach};
+
+    // The spread of the best dip, with its terms, and what is left of the shading alone; none where no dip helps.
+    struct Best {
+        std::optional<std::size_t> step;
+        Terms terms;
+        double left = 0, shadingLeft = 0;
+    };
+    const auto bestFit = [&] {
+        Best best;
+        Terms shadingTerms;
+        const double flatLeft = leftOver(flatShading, 0, shadingTerms);
+        const double curvedLeft = leftOver(curvedShading, 0, shadingTerms);
+        const bool curved = curvedLeft < curvedGain * flatLeft;
+        best.shadingLeft = curved ? curvedLeft : flatLeft;
+        if (!curved) leftOver(flatShading, 0, shadingTerms);
+        best.terms = shadingTerms;
+        best.left = best.shadingLeft;
+        for (std::size_t step = 0; step < spreadSteps.size(); ++step) {
+            Terms found;
+            const double left = leftOver(curved ? std::span<const int>(curvedWithDip) : flatWithDip, step, found);
+            if (left >= best.left) continue;
+            best = {.step = step, .terms = found, .left = left, .shadingLeft = best.shadingLeft};
+        }
+        return best;
+    };
+    // How far each pixel lies off a fit, by the mix that judges it and by the green, where shading shows most.
+    const auto trustAfter = [&](const Best& fit) {
+        const double s = spread * spreadSteps[fit.step.value_or(spreadSteps.size() / 2)];
+        Trust off(window.size(), -1.0F);
+        std::vector<float> deviations;
+        for (int y = window.y; y < window.br().y; ++y) {
+            for (int x = window.x; x < window.br().x; ++x) {
+                if (!inReach(x, y)) continue;
+                const cv::Vec<double, terms> row = rowAt(x, y, s);
+                cv::Vec3d left;
+                for (int c = 0; c < 3; ++c) {
+                    double model = 0;
+                    for (int term = 0; term < terms; ++term) model += fit.terms.all(term, c) * row[term];
+                    left[c] = logs(y, x)[c] - model;
+                }
+                const auto d = float(std::max(std::abs(left[1]), std::abs(weights.dot(left))));
+                off(y - window.y, x - window.x) = d;
+                deviations.push_back(d);
+            }
+        }
+        const auto middle = deviations.begin() + std::ptrdiff_t(deviations.size() / 2);
+        std::nth_element(deviations.begin(), middle, deviations.end());
+        const double bound = tukey * std::max(medianToSpread * double(*middle), leastDeviation);
+        Trust trust(window.size(), 0.0F);
+        for (int y = 0; y < window.height; ++y) {
+            for (int x = 0; x < window.width; ++x) {
+                const float d = off(y, x);
+                if (d < 0) continue;
+                const double dx = x + window.x - centre.x, dy = y + window.y - centre.y;
+                const double share = d / bound;
+                trust(y, x) = dx * dx + dy * dy <= trustedCore * trustedCore * s * s ? 1.0F
+                              : share < 1 ? float(std::pow(1 - share * share, 2))
+                                          : 0.0F;
+            }
+        }
+        return trust;
+    };
+
+    Trust trust;
+    sum(trust);
+    Best best = bestFit();
+    for (int refit = 0; refit < refits; ++refit) {
+        trust = trustAfter(best);
+        sum(trust);
+        best = bestFit();
     }
-    if (!best) return best;
-    best->fit = 1 - bestLeft / shadingLeft;
-    if (bestTerms.mixDepth > 0) {
-        best->sides =
-            sidesOf(logs, bare, centre, reach, best->spread, weights, bestTerms.mixShading, bestTerms.mixDepth);
+    if (best.shadingLeft <= 0 || !best.step) return std::nullopt;
+    RoundSpot spot{.centre = centre,
+                   .spread = spread * spreadSteps[*best.step],
+                   .depth = best.terms.depth,
+                   .shading = best.terms.shading,
+                   .reach = reach,
+                   .fit = 1 - best.left / best.shadingLeft,
+                   .robust = refits > 0};
+    if (best.terms.mixDepth > 0) {
+        spot.sides =
+            sidesOf(logs, bare, centre, reach, spot.spread, weights, best.terms.mixShading, best.terms.mixDepth);
     }
-    return best;
+    return spot;
 }
 
 /// A fit at `spread` pixels that is a dip at all, darker in the green and in the mix it is judged by.
-std::optional<RoundSpot> dipAt(const cv::Mat3f& logs, const Judging& judging, cv::Point centre, double spread) {
-    auto spot = fitSpot(logs, judging.bare, centre, spread, judging.weights);
+std::optional<RoundSpot> dipAt(const cv::Mat3f& logs, const Judging& judging, cv::Point centre, double spread,
+                               bool robust = false) {
+    auto spot = fitSpot(logs, judging.bare, centre, spread, judging.weights, robust);
     if (!spot || spot->depth[1] <= 0 || judging.weights.dot(cv::Vec3d(spot->depth)) <= judging.minMixDepth)
         return std::nullopt;
     return spot;
@@ -591,7 +688,14 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
                 std::vector<cv::Point> centres;
                 cv::findNonZero(places, centres);
                 for (const cv::Point centre : centres) {
-                    const auto spot = dipAt(logs, judging, centre, scale);
+                    auto spot = dipAt(logs, judging, centre, scale);
+                    // Where the plain fit finds no spot to lift, the robust fit looks again. It sets aside what
+                    // disagrees with it, so its dip has to darken every side of its centre alike in the skin as it
+                    // is: over a fold and the rim of glasses, its curved shading made up a dip far deeper than any.
+                    if (!spot || !isLifted(*spot, spotScale)) {
+                        spot = dipAt(logs, judging, centre, scale, true);
+                        if (spot && !darkensEverySideAlike(spot->sides)) spot.reset();
+                    }
                     if (spot && isLifted(*spot, spotScale))
                         into.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
                 }
@@ -621,8 +725,10 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     fitted = withLooserFits(std::move(fitted), looserFits, liftedReach);
     // One dip is found at several scales and places near its centre: the one that fits best stands for it. Two dips are
     // one where their centres are nearer than the reach of the wider, or a narrow dip that fits best would leave a wide
-    // one around it to be lifted as well.
-    std::ranges::sort(fitted, std::ranges::greater{}, [](const Fitted& entry) { return entry.first.fit; });
+    // one around it to be lifted as well. A dip of the plain fit stands before any that only the robust fit found,
+    // whose fits, with what they set aside, are not to be weighed against the plain ones.
+    std::ranges::sort(fitted, std::ranges::greater{},
+                      [](const Fitted& entry) { return std::pair(!entry.first.robust, entry.first.fit); });
     RoundFindings findings{.holes = cv::Mat1b(bare.size(), 0)};
     cv::Mat1b lifted(bare.size(), 0);
     for (const Fitted& entry : fitted) {
@@ -641,9 +747,12 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         cv::dilate(holes, holes, discOf(rimReach * float(scale)));
         findings.holes |= holes;
     }
-    // What a lifted spot that is no Gaussian to the last leaves in its core is healed from the lifted skin around.
-    for (const RoundSpot& dip : findings.dips)
-        cv::circle(findings.holes, dip.centre, cvRound(coreReach * dip.spread), 255, cv::FILLED);
+    // What a lifted spot that is no Gaussian to the last leaves in its core is healed from the lifted skin around. That
+    // of a dip that only the robust fit found is not: it lies among what the fit set aside, a fold or a rim that
+    // healing would draw into it.
+    for (const RoundSpot& dip : findings.dips) {
+        if (!dip.robust) cv::circle(findings.holes, dip.centre, cvRound(coreReach * dip.spread), 255, cv::FILLED);
+    }
     return findings;
 }
 
