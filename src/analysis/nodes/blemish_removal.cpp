@@ -775,21 +775,26 @@ cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
         // Dark lines on either side of a spot bend the fitted shading up over it, above any skin around: the lift never
         // raises the skin above the brightest of its ring, where the window holds one.
         const double ringFrom = (reach - 1) * dip.spread;
-        double brightestAround = -std::numeric_limits<double>::infinity();
+        // A dip that only the robust fit found may hold a fold through its core, which the lift would raise to the
+        // brightest skin around as a pale streak: it is raised no higher than the middle of its ring.
+        std::vector<float> ring;
         for (int y = window.y; y < window.br().y; ++y) {
             for (int x = window.x; x < window.br().x; ++x) {
-                if (std::hypot(x - dip.centre.x, y - dip.centre.y) >= ringFrom)
-                    brightestAround = std::max<double>(brightestAround, smoothGreen(y, x));
+                if (std::hypot(x - dip.centre.x, y - dip.centre.y) >= ringFrom) ring.push_back(smoothGreen(y, x));
             }
         }
-        if (!std::isfinite(brightestAround)) brightestAround = std::numeric_limits<double>::infinity();
+        double ceiling = std::numeric_limits<double>::infinity();
+        if (!ring.empty()) {
+            const auto bound = dip.robust ? ring.begin() + std::ptrdiff_t(ring.size() / 2) : ring.end() - 1;
+            std::nth_element(ring.begin(), bound, ring.end());
+            ceiling = *bound;
+        }
         for (int y = window.y; y < window.br().y; ++y) {
             for (int x = window.x; x < window.br().x; ++x) {
                 const double dx = x - dip.centre.x, dy = y - dip.centre.y;
                 const double u = dx / dip.reach, v = dy / dip.reach;
                 const cv::Vec<double, 6> terms(1, u, v, u * u, u * v, v * v);
-                const double room =
-                    std::max(std::min(dip.shading.dot(terms), brightestAround) - smoothGreen(y, x), 0.0);
+                const double room = std::max(std::min(dip.shading.dot(terms), ceiling) - smoothGreen(y, x), 0.0);
                 const double shape = std::exp(-(dx * dx + dy * dy) / (2 * dip.spread * dip.spread));
                 const double raised = shape * dip.depth[1];
                 lift(y, x) += float(raised > room ? shape * room / raised : shape) * dip.depth;
