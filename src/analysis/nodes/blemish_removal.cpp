@@ -297,133 +297,82 @@ Sides sidesOf(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, in
     return sides;
 }
 
-/// Fits smooth shading and a Gaussian dip to the bare skin around a place, trying spreads around the given one, and
-/// judges the fit by the mix of log colours in `weights`. None where too little of the place is bare skin, or where no
-/// dip explains anything.
-///
-/// A fold, a wrinkle, the rim of glasses or the side of the nose within the fit's reach is no smooth shading, and a
-/// plain least-squares fit bends both the shading and the dip to it: beside a fold a larger spot came out far shallower
-/// than it is, or as a bump. A `robust` fit is made again, twice, trusting each pixel less the further it lies off the
-/// fit before (Tukey's biweight, on a robust spread of what that fit leaves), but for the dip's own core, which a first
-/// fit that missed the spot would set aside.
-std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, double spread,
-                                 cv::Vec3d weights, bool robust) {
-    /// In the largest spreads tried: wide enough that a dip and curved shading do not stand in for each other.
-    constexpr double fitReach = 3.5;
-    /// Of the skin within `bareReach` spreads, which is what the dip stands out from. Further out, a brow, the hair or
-    /// the lips may take much of the fit's reach beside a spot that is plainly on skin.
-    constexpr double minBareShare = 0.6;
-    constexpr double bareReach = 2.5;
-    /// Curved shading is taken only where it explains much more than flat shading: else the two fitted together make
-    /// up a dip that is deeper than the spot.
-    constexpr double curvedGain = 0.8;
-    constexpr std::array<double, 5> spreadSteps{0.7, 0.84, 1.0, 1.2, 1.44};
-    /// Refits that trust each pixel by how well the fit before explains it; in spreads of the dip, the core that is
-    /// trusted whatever; and Tukey's constant, in robust deviations of what the fit leaves.
-    const int refits = robust ? 2 : 0;
-    constexpr double trustedCore = 0.5;
-    constexpr double tukey = 4.685;
-    /// From the median of the deviations to their spread, were they normal.
-    constexpr double medianToSpread = 1.4826;
-    /// Against a spread of nothing on flat skin, as logarithms.
-    constexpr double leastDeviation = 0.01;
-    // Constant, slopes, curvatures, the dip.
-    constexpr int terms = 7;
-    constexpr std::array flatShading{0, 1, 2};
-    constexpr std::array curvedShading{0, 1, 2, 3, 4, 5};
-    constexpr std::array flatWithDip{0, 1, 2, 6};
-    constexpr std::array curvedWithDip{0, 1, 2, 3, 4, 5, 6};
-
-    const int reach = cvRound(fitReach * spread * spreadSteps.back());
-    const cv::Rect window =
-        cv::Rect(centre.x - reach, centre.y - reach, 2 * reach + 1, 2 * reach + 1) & cv::Rect({}, logs.size());
+/// Smooth shading and a Gaussian dip fitted by least squares to the bare skin around a place, at a few spreads about
+/// the given one at once, each pixel weighted by how much it is trusted. The fit is judged by the mix of log colours in
+/// `weights`.
+class SpotFit {
+public:
     /// How much each pixel of the window is trusted, row by row over it; empty for all alike.
     using Trust = cv::Mat1f;
-    const double nearby = bareReach * spread;
-    double count = 0;
-    for (int y = window.y; y < window.br().y; ++y) {
-        for (int x = window.x; x < window.br().x; ++x) {
-            const double dx = x - centre.x, dy = y - centre.y;
-            if (dx * dx + dy * dy <= nearby * nearby && bare(y, x) != 0) ++count;
-        }
-    }
-    if (count < minBareShare * CV_PI * nearby * nearby) return std::nullopt;
 
-    std::array<cv::Matx<double, terms, terms>, spreadSteps.size()> normal;
-    std::array<cv::Matx<double, terms, 3>, spreadSteps.size()> moments;
-    double squares = 0;
-    const auto rowAt = [&](int x, int y, double s) {
-        const double dx = x - centre.x, dy = y - centre.y;
-        const double u = dx / reach, v = dy / reach;
-        return cv::Vec<double, terms>(1, u, v, u * u, u * v, v * v, -std::exp(-(dx * dx + dy * dy) / (2 * s * s)));
-    };
-    const auto inReach = [&](int x, int y) {
-        const double dx = x - centre.x, dy = y - centre.y;
-        return dx * dx + dy * dy <= reach * reach && bare(y, x) != 0;
-    };
-    const auto sum = [&](const Trust& trust) {
-        normal.fill(cv::Matx<double, terms, terms>::zeros());
-        moments.fill(cv::Matx<double, terms, 3>::zeros());
-        squares = 0;
-        for (int y = window.y; y < window.br().y; ++y) {
-            for (int x = window.x; x < window.br().x; ++x) {
-                if (!inReach(x, y)) continue;
-                const double t = trust.empty() ? 1 : trust(y - window.y, x - window.x);
-                if (t <= 0) continue;
-                const cv::Vec3f& value = logs(y, x);
-                for (std::size_t step = 0; step < spreadSteps.size(); ++step) {
-                    const cv::Vec<double, terms> row = rowAt(x, y, spread * spreadSteps[step]);
-                    normal[step] += t * (row * row.t());
-                    for (int term = 0; term < terms; ++term)
-                        for (int c = 0; c < 3; ++c) moments[step](term, c) += t * row[term] * value[c];
-                }
-                const double mixed = weights.dot(cv::Vec3d(value));
-                squares += t * mixed * mixed;
-            }
-        }
-    };
-
-    // What the least squares leave of the mix, and the dip's depth if it is one of the terms used; the shading and the
-    // depth of the green and of the mix, and every colour's terms.
+    /// What the least squares found: the shading and the depth of the green and of the mix, and every colour's terms.
     struct Terms {
         cv::Vec3f depth;
         cv::Vec<double, 6> shading, mixShading;
         double mixDepth = 0;
-        cv::Matx<double, terms, 3> all = cv::Matx<double, terms, 3>::zeros();
-    };
-    const auto leftOver = [&](std::span<const int> used, std::size_t step, Terms& found) {
-        const int n = int(used.size());
-        cv::Mat1d a(n, n), b(n, 3), solution;
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) a(i, j) = normal[step](used[i], used[j]);
-            for (int c = 0; c < 3; ++c) b(i, c) = moments[step](used[i], c);
-        }
-        if (!cv::solve(a, b, solution, cv::DECOMP_CHOLESKY)) return squares;
-        const cv::Mat1d w(weights);
-        const cv::Mat1d mix = solution * w;
-        found.shading = {};
-        found.mixShading = {};
-        found.all = cv::Matx<double, terms, 3>::zeros();
-        for (int i = 0; i < n; ++i) {
-            for (int c = 0; c < 3; ++c) found.all(used[i], c) = solution(i, c);
-            if (used[i] == terms - 1) continue;
-            found.shading[used[i]] = solution(i, 1);
-            found.mixShading[used[i]] = mix(i);
-        }
-        if (used.back() == terms - 1) {
-            for (int c = 0; c < 3; ++c) found.depth[c] = float(std::clamp(solution(n - 1, c), -maxDepth, maxDepth));
-            found.mixDepth = mix(n - 1);
-        }
-        return squares - mix.dot(b * w);
+        cv::Matx<double, 7, 3> all = cv::Matx<double, 7, 3>::zeros();
     };
 
-    // The spread of the best dip, with its terms, and what is left of the shading alone; none where no dip helps.
+    /// The spread of the best dip, with its terms, and what is left of the shading alone; none where no dip helps.
     struct Best {
         std::optional<std::size_t> step;
         Terms terms;
         double left = 0, shadingLeft = 0;
     };
-    const auto bestFit = [&] {
+
+    /// Spreads tried, as shares of the one given.
+    static constexpr std::array<double, 5> spreadSteps{0.7, 0.84, 1.0, 1.2, 1.44};
+
+    SpotFit(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, double spread, cv::Vec3d weights)
+        : logs_(logs),
+          bare_(bare),
+          centre_(centre),
+          spread_(spread),
+          weights_(weights),
+          reach_(cvRound(fitReach * spread * spreadSteps.back())),
+          window_(cv::Rect(centre.x - reach_, centre.y - reach_, 2 * reach_ + 1, 2 * reach_ + 1) &
+                  cv::Rect({}, logs.size())) {}
+
+    [[nodiscard]] int reach() const { return reach_; }
+
+    /// Whether enough of the place is bare skin to say what its level is.
+    [[nodiscard]] bool hasEnoughSkin() const {
+        const double nearby = bareReach * spread_;
+        double count = 0;
+        for (int y = window_.y; y < window_.br().y; ++y) {
+            for (int x = window_.x; x < window_.br().x; ++x) {
+                const double dx = x - centre_.x, dy = y - centre_.y;
+                if (dx * dx + dy * dy <= nearby * nearby && bare_(y, x) != 0) ++count;
+            }
+        }
+        return count >= minBareShare * CV_PI * nearby * nearby;
+    }
+
+    /// Gathers the sums that every fit below is solved from.
+    void sum(const Trust& trust) {
+        normal_.fill(cv::Matx<double, terms, terms>::zeros());
+        moments_.fill(cv::Matx<double, terms, 3>::zeros());
+        squares_ = 0;
+        for (int y = window_.y; y < window_.br().y; ++y) {
+            for (int x = window_.x; x < window_.br().x; ++x) {
+                if (!inReach(x, y)) continue;
+                const double t = trust.empty() ? 1 : trust(y - window_.y, x - window_.x);
+                if (t <= 0) continue;
+                const cv::Vec3f& value = logs_(y, x);
+                for (std::size_t step = 0; step < spreadSteps.size(); ++step) {
+                    const cv::Vec<double, terms> row = rowAt(x, y, spread_ * spreadSteps[step]);
+                    normal_[step] += t * (row * row.t());
+                    for (int term = 0; term < terms; ++term)
+                        for (int c = 0; c < 3; ++c) moments_[step](term, c) += t * row[term] * value[c];
+                }
+                const double mixed = weights_.dot(cv::Vec3d(value));
+                squares_ += t * mixed * mixed;
+            }
+        }
+    }
+
+    /// Curved shading is taken only where it explains much more than flat shading does.
+    [[nodiscard]] Best best() const {
         Best best;
         Terms shadingTerms;
         const double flatLeft = leftOver(flatShading, 0, shadingTerms);
@@ -440,36 +389,39 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
             best = {.step = step, .terms = found, .left = left, .shadingLeft = best.shadingLeft};
         }
         return best;
-    };
-    // How far each pixel lies off a fit, by the mix that judges it and by the green, where shading shows most.
-    const auto trustAfter = [&](const Best& fit) {
-        const double s = spread * spreadSteps[fit.step.value_or(spreadSteps.size() / 2)];
-        Trust off(window.size(), -1.0F);
+    }
+
+    /// Tukey's biweight of how far each pixel lies off a fit, by the mix that judges it and by the green, where
+    /// shading shows most, on a robust spread of what the fit leaves. The dip's own core is trusted whatever: a fit
+    /// that missed the spot would set it aside.
+    [[nodiscard]] Trust trustAfter(const Best& fit) const {
+        const double s = spread_ * spreadSteps[fit.step.value_or(spreadSteps.size() / 2)];
+        Trust off(window_.size(), -1.0F);
         std::vector<float> deviations;
-        for (int y = window.y; y < window.br().y; ++y) {
-            for (int x = window.x; x < window.br().x; ++x) {
+        for (int y = window_.y; y < window_.br().y; ++y) {
+            for (int x = window_.x; x < window_.br().x; ++x) {
                 if (!inReach(x, y)) continue;
                 const cv::Vec<double, terms> row = rowAt(x, y, s);
                 cv::Vec3d left;
                 for (int c = 0; c < 3; ++c) {
                     double model = 0;
                     for (int term = 0; term < terms; ++term) model += fit.terms.all(term, c) * row[term];
-                    left[c] = logs(y, x)[c] - model;
+                    left[c] = logs_(y, x)[c] - model;
                 }
-                const auto d = float(std::max(std::abs(left[1]), std::abs(weights.dot(left))));
-                off(y - window.y, x - window.x) = d;
+                const auto d = float(std::max(std::abs(left[1]), std::abs(weights_.dot(left))));
+                off(y - window_.y, x - window_.x) = d;
                 deviations.push_back(d);
             }
         }
         const auto middle = deviations.begin() + std::ptrdiff_t(deviations.size() / 2);
         std::nth_element(deviations.begin(), middle, deviations.end());
         const double bound = tukey * std::max(medianToSpread * double(*middle), leastDeviation);
-        Trust trust(window.size(), 0.0F);
-        for (int y = 0; y < window.height; ++y) {
-            for (int x = 0; x < window.width; ++x) {
+        Trust trust(window_.size(), 0.0F);
+        for (int y = 0; y < window_.height; ++y) {
+            for (int x = 0; x < window_.width; ++x) {
                 const float d = off(y, x);
                 if (d < 0) continue;
-                const double dx = x + window.x - centre.x, dy = y + window.y - centre.y;
+                const double dx = x + window_.x - centre_.x, dy = y + window_.y - centre_.y;
                 const double share = d / bound;
                 trust(y, x) = dx * dx + dy * dy <= trustedCore * trustedCore * s * s ? 1.0F
                               : share < 1 ? float(std::pow(1 - share * share, 2))
@@ -477,27 +429,114 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
             }
         }
         return trust;
-    };
+    }
 
-    Trust trust;
-    sum(trust);
-    Best best = bestFit();
+private:
+    /// In the largest spreads tried: wide enough that a dip and curved shading do not stand in for each other.
+    static constexpr double fitReach = 3.5;
+    /// Of the skin within `bareReach` spreads, which is what the dip stands out from. Further out, a brow, the hair or
+    /// the lips may take much of the fit's reach beside a spot that is plainly on skin.
+    static constexpr double minBareShare = 0.6;
+    static constexpr double bareReach = 2.5;
+    /// Curved shading is taken only where it explains much more than flat shading: else the two fitted together make
+    /// up a dip that is deeper than the spot.
+    static constexpr double curvedGain = 0.8;
+    /// In spreads of the dip, the core that is trusted whatever; and Tukey's constant, in robust deviations of what the
+    /// fit leaves.
+    static constexpr double trustedCore = 0.5;
+    static constexpr double tukey = 4.685;
+    /// From the median of the deviations to their spread, were they normal.
+    static constexpr double medianToSpread = 1.4826;
+    /// Against a spread of nothing on flat skin, as logarithms.
+    static constexpr double leastDeviation = 0.01;
+    // Constant, slopes, curvatures, the dip.
+    static constexpr int terms = 7;
+    static constexpr std::array flatShading{0, 1, 2};
+    static constexpr std::array curvedShading{0, 1, 2, 3, 4, 5};
+    static constexpr std::array flatWithDip{0, 1, 2, 6};
+    static constexpr std::array curvedWithDip{0, 1, 2, 3, 4, 5, 6};
+
+    [[nodiscard]] cv::Vec<double, terms> rowAt(int x, int y, double s) const {
+        const double dx = x - centre_.x, dy = y - centre_.y;
+        const double u = dx / reach_, v = dy / reach_;
+        return {1, u, v, u * u, u * v, v * v, -std::exp(-(dx * dx + dy * dy) / (2 * s * s))};
+    }
+
+    [[nodiscard]] bool inReach(int x, int y) const {
+        const double dx = x - centre_.x, dy = y - centre_.y;
+        return dx * dx + dy * dy <= reach_ * reach_ && bare_(y, x) != 0;
+    }
+
+    /// What the least squares leave of the mix with the terms `used`, at a step of the spreads, and the dip's depth if
+    /// it is one of them.
+    double leftOver(std::span<const int> used, std::size_t step, Terms& found) const {
+        const int n = int(used.size());
+        cv::Mat1d a(n, n), b(n, 3), solution;
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) a(i, j) = normal_[step](used[i], used[j]);
+            for (int c = 0; c < 3; ++c) b(i, c) = moments_[step](used[i], c);
+        }
+        if (!cv::solve(a, b, solution, cv::DECOMP_CHOLESKY)) return squares_;
+        const cv::Mat1d w(weights_);
+        const cv::Mat1d mix = solution * w;
+        found.shading = {};
+        found.mixShading = {};
+        found.all = cv::Matx<double, terms, 3>::zeros();
+        for (int i = 0; i < n; ++i) {
+            for (int c = 0; c < 3; ++c) found.all(used[i], c) = solution(i, c);
+            if (used[i] == terms - 1) continue;
+            found.shading[used[i]] = solution(i, 1);
+            found.mixShading[used[i]] = mix(i);
+        }
+        if (used.back() == terms - 1) {
+            for (int c = 0; c < 3; ++c) found.depth[c] = float(std::clamp(solution(n - 1, c), -maxDepth, maxDepth));
+            found.mixDepth = mix(n - 1);
+        }
+        return squares_ - mix.dot(b * w);
+    }
+
+    const cv::Mat3f& logs_;
+    const cv::Mat1b& bare_;
+    cv::Point centre_;
+    double spread_;
+    cv::Vec3d weights_;
+    int reach_;
+    cv::Rect window_;
+    std::array<cv::Matx<double, terms, terms>, spreadSteps.size()> normal_;
+    std::array<cv::Matx<double, terms, 3>, spreadSteps.size()> moments_;
+    double squares_ = 0;
+};
+
+/// Fits smooth shading and a Gaussian dip to the bare skin around a place, trying spreads around the given one, and
+/// judges the fit by the mix of log colours in `weights`. None where too little of the place is bare skin, or where no
+/// dip explains anything.
+///
+/// A fold, a wrinkle, the rim of glasses or the side of the nose within the fit's reach is no smooth shading, and a
+/// plain least-squares fit bends both the shading and the dip to it: beside a fold a larger spot came out far shallower
+/// than it is, or as a bump. A `robust` fit is made again, twice, trusting each pixel less the further it lies off the
+/// fit before.
+std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, double spread,
+                                 cv::Vec3d weights, bool robust) {
+    const int refits = robust ? 2 : 0;
+    SpotFit fit(logs, bare, centre, spread, weights);
+    if (!fit.hasEnoughSkin()) return std::nullopt;
+    fit.sum({});
+    SpotFit::Best best = fit.best();
     for (int refit = 0; refit < refits; ++refit) {
-        trust = trustAfter(best);
-        sum(trust);
-        best = bestFit();
+        fit.sum(fit.trustAfter(best));
+        best = fit.best();
     }
     if (best.shadingLeft <= 0 || !best.step) return std::nullopt;
     RoundSpot spot{.centre = centre,
-                   .spread = spread * spreadSteps[*best.step],
+                   .spread = spread * SpotFit::spreadSteps[*best.step],
                    .depth = best.terms.depth,
                    .shading = best.terms.shading,
-                   .reach = reach,
+                   .reach = fit.reach(),
                    .fit = 1 - best.left / best.shadingLeft,
                    .robust = refits > 0};
     if (best.terms.mixDepth > 0) {
         spot.sides =
-            sidesOf(logs, bare, centre, reach, spot.spread, weights, best.terms.mixShading, best.terms.mixDepth);
+            sidesOf(logs, bare, centre, fit.reach(), spot.spread, weights, best.terms.mixShading, best.terms.mixDepth);
     }
     return spot;
 }
@@ -599,22 +638,79 @@ std::vector<Fitted> withLooserFits(std::vector<Fitted> strict, const std::vector
     return standing;
 }
 
-/// Larger spots, whose rings are wide enough to meet a wrinkle or a fold, are round and darker than their ring on
-/// average. Some of that contrast remains to the ring's darkest point: lines that run on through the ring, like the
-/// creases of a net of wrinkles or the rim of glasses, leave none. Healing a hole from its rim would leave the part of
-/// a spot that fades out beyond, so a spot that a Gaussian dip fits is lifted out whole instead. Red spots are also
-/// looked for by how much redder than their ring they are, where a darker fold or wrinkle in the ring hides them.
-RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
+/// What spots are looked for in, with its own bare skin and the mix of log colours that a fit is judged by.
+struct Signal {
+    cv::Mat1f values;
+    cv::Mat1b bare;
+    /// Where dips found by the looser test are fitted, if that is looked for; see `looserPlacesToFit`.
+    cv::Mat1b looserBare;
+    cv::Vec3d weights;
+    /// The share of the green's contrast that a spot needs.
+    double contrastShare;
+    /// Whether some contrast must remain to the ring's darkest point, and the darkest part be round.
+    bool isolated;
+    /// Whether the cores that no dip fits are healed from their rims.
+    bool healsCores;
+};
+
+/// Red spots are darker in green too, but often less than a fold or a wrinkle in their ring, which shading darkens in
+/// every colour alike. They are only lifted where a Gaussian fits them, since the amber rims of glasses are red.
+std::array<Signal, 2> signalsOf(const FaceCrop& crop, const cv::Mat3f& logs, const cv::Mat1b& bare) {
     // In face units: wider than the largest spot with its fading rim, so that the shading holds none of it.
     constexpr float shadingRadius = 0.3F;
-    /// The spreads of the spots looked for, as of a Gaussian, in face units.
-    constexpr std::array<float, 5> spotScales{0.014F, 0.021F, 0.031F, 0.045F, 0.062F};
-    /// In spreads: where a spot has faded to almost nothing, how far it fades out beyond its core, and how near a
-    /// lifted dip another spot is taken to be the same.
+    /// A lift draws nothing in from around a spot, so the red spots that are only lifted may lie nearer the features.
+    constexpr float liftMargin = 0.06F;
+    return {Signal{.values = greenWithoutShading(crop, shadingRadius),
+                   .bare = bare,
+                   .weights = {0, 1, 0},
+                   .contrastShare = 1,
+                   .isolated = true,
+                   .healsCores = true},
+            Signal{.values = rednessWithoutShading(logs, shadingRadius, crop.unit),
+                   .bare = crop.bareSkin(liftMargin) > 127,
+                   .looserBare = crop.bareSkin(liftMargin, skinEdgeMargin) > 127,
+                   .weights = {-1, 1, 0},
+                   .contrastShare = 0.6,
+                   .isolated = false,
+                   .healsCores = false}};
+}
+
+/// The dips to lift among those fitted at `places`, at `spotScale` in face units and `scale` in pixels.
+std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places, const Judging& judging,
+                                 float spotScale, double scale) {
+    std::vector<Fitted> lifted;
+    std::vector<cv::Point> centres;
+    cv::findNonZero(places, centres);
+    for (const cv::Point centre : centres) {
+        auto spot = dipAt(logs, judging, centre, scale);
+        // Where the plain fit finds no spot to lift, the robust fit looks again. It sets aside what disagrees with it,
+        // so its dip has to darken every side of its centre alike in the skin as it is: over a fold and the rim of
+        // glasses, its curved shading made up a dip far deeper than any.
+        if (!spot || !isLifted(*spot, spotScale)) {
+            spot = dipAt(logs, judging, centre, scale, true);
+            if (spot && !darkensEverySideAlike(spot->sides)) spot.reset();
+        }
+        if (spot && isLifted(*spot, spotScale))
+            lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
+    }
+    return lifted;
+}
+
+/// What one signal shows at one scale.
+struct ScaleFindings {
+    std::vector<Fitted> fitted;
+    /// Those of the looser test, which stand beside the others as `withLooserFits` says.
+    std::vector<Fitted> looserFitted;
+    cv::Mat1b cores;
+    double scale = 0;
+    bool heals = false;
+};
+
+/// `faceParts` are what the looser test hears; see `looserPlacesToFit`.
+ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::Mat1b& faceParts, const Signal& signal,
+                         float spotScale) {
+    /// In spreads: where a spot has faded to almost nothing.
     constexpr float ringReach = 2.5F;
-    constexpr float rimReach = 1.5F;
-    constexpr double liftedReach = 2;
-    constexpr double coreReach = 1;
     constexpr double minContrast = 0.04;
     constexpr double contrastPerScale = 1.0;
     /// The share of the contrast to the ring on average that a spot has to its darkest point.
@@ -624,103 +720,66 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     /// hairline pass there for dips.
     constexpr double minCoreRoundness = 0.35, minFitRoundness = 0.15;
 
-    /// A lift draws nothing in from around a spot, so the red spots that are only lifted may lie nearer the features.
-    constexpr float liftMargin = 0.06F;
-
-    /// What spots are looked for in, with its own bare skin and the mix of log colours that a fit is judged by.
-    struct Signal {
-        cv::Mat1f values;
-        cv::Mat1b bare;
-        /// Where dips found by the looser test are fitted, if that is looked for; see `looserPlacesToFit`.
-        cv::Mat1b looserBare;
-        cv::Vec3d weights;
-        /// The share of the green's contrast that a spot needs.
-        double contrastShare;
-        /// Whether some contrast must remain to the ring's darkest point, and the darkest part be round.
-        bool isolated;
-        /// Whether the cores that no dip fits are healed from their rims.
-        bool healsCores;
+    const double scale = spotScale * crop.unit;
+    const double contrastNeeded = signal.contrastShare * (minContrast + contrastPerScale * spotScale);
+    const CoreTest test{.scale = scale,
+                        .ringRadius = cvRound(ringReach * scale),
+                        .minContrast = contrastNeeded,
+                        .isolated = signal.isolated,
+                        .minRoundness = minCoreRoundness,
+                        .minIsolation = minIsolation};
+    const auto judgingOn = [&](const cv::Mat1b& bare) {
+        return Judging{.bare = bare, .weights = signal.weights, .minMixDepth = 0.5 * contrastNeeded};
     };
+    Cores cores = coresOf(signal.values, signal.bare, test);
+    ScaleFindings found{.scale = scale, .heals = signal.healsCores};
+    found.fitted =
+        liftedDipsAt(logs, centresOf(cores, signal.bare, scale, false), judgingOn(signal.bare), spotScale, scale);
+    if (!signal.looserBare.empty()) {
+        CoreTest looser = test;
+        looser.isolated = true;
+        looser.minRoundness = minFitRoundness;
+        looser.heard = faceParts;
+        found.looserFitted = liftedDipsAt(logs, looserPlacesToFit(signal.values, signal.looserBare, looser),
+                                          judgingOn(signal.looserBare), spotScale, scale);
+    }
+    found.cores = std::move(cores.cores);
+    return found;
+}
+
+/// Larger spots, whose rings are wide enough to meet a wrinkle or a fold, are round and darker than their ring on
+/// average. Some of that contrast remains to the ring's darkest point: lines that run on through the ring, like the
+/// creases of a net of wrinkles or the rim of glasses, leave none. Healing a hole from its rim would leave the part of
+/// a spot that fades out beyond, so a spot that a Gaussian dip fits is lifted out whole instead. Red spots are also
+/// looked for by how much redder than their ring they are, where a darker fold or wrinkle in the ring hides them.
+RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
+    /// The spreads of the spots looked for, as of a Gaussian, in face units.
+    constexpr std::array<float, 5> spotScales{0.014F, 0.021F, 0.031F, 0.045F, 0.062F};
+    /// In spreads: how far a spot fades out beyond its core, how near a lifted dip another spot is taken to be the
+    /// same, and the core of a lifted dip.
+    constexpr float rimReach = 1.5F;
+    constexpr double liftedReach = 2;
+    constexpr double coreReach = 1;
+
     const cv::Mat3f logs = logarithmOf(crop.colours);
     const cv::Mat1b faceParts = facePartsOf(crop, skinEdgeMargin, featureMargin);
-    // Red spots are darker in green too, but often less than a fold or a wrinkle in their ring, which shading darkens
-    // in every colour alike. They are only lifted where a Gaussian fits them, since the amber rims of glasses are red.
-    const std::array signals{Signal{.values = greenWithoutShading(crop, shadingRadius),
-                                    .bare = bare,
-                                    .weights = {0, 1, 0},
-                                    .contrastShare = 1,
-                                    .isolated = true,
-                                    .healsCores = true},
-                             Signal{.values = rednessWithoutShading(logs, shadingRadius, crop.unit),
-                                    .bare = crop.bareSkin(liftMargin) > 127,
-                                    .looserBare = crop.bareSkin(liftMargin, skinEdgeMargin) > 127,
-                                    .weights = {-1, 1, 0},
-                                    .contrastShare = 0.6,
-                                    .isolated = false,
-                                    .healsCores = false}};
+    const std::array signals = signalsOf(crop, logs, bare);
     // Each signal at each scale on a thread of its own, gathered in the same order whatever the threads do.
-    struct Found {
-        std::vector<Fitted> fitted;
-        /// Those of the looser test, which stand beside the others as `withLooserFits` says.
-        std::vector<Fitted> looserFitted;
-        cv::Mat1b cores;
-        double scale = 0;
-        bool heals = false;
-    };
-    std::array<Found, signals.size() * spotScales.size()> found;
+    std::array<ScaleFindings, signals.size() * spotScales.size()> found;
     cv::parallel_for_(cv::Range(0, int(found.size())), [&](const cv::Range& range) {
         for (int task = range.start; task < range.end; ++task) {
-            const Signal& signal = signals[std::size_t(task) / spotScales.size()];
-            const float spotScale = spotScales[std::size_t(task) % spotScales.size()];
-            Found& here = found[std::size_t(task)];
-            const double scale = spotScale * crop.unit;
-            const double contrastNeeded = signal.contrastShare * (minContrast + contrastPerScale * spotScale);
-            const CoreTest test{.scale = scale,
-                                .ringRadius = cvRound(ringReach * scale),
-                                .minContrast = contrastNeeded,
-                                .isolated = signal.isolated,
-                                .minRoundness = minCoreRoundness,
-                                .minIsolation = minIsolation};
-            here.scale = scale;
-            here.heals = signal.healsCores;
-            const auto fitAt = [&](const cv::Mat1b& places, const cv::Mat1b& bare, std::vector<Fitted>& into) {
-                const Judging judging{.bare = bare, .weights = signal.weights, .minMixDepth = 0.5 * contrastNeeded};
-                std::vector<cv::Point> centres;
-                cv::findNonZero(places, centres);
-                for (const cv::Point centre : centres) {
-                    auto spot = dipAt(logs, judging, centre, scale);
-                    // Where the plain fit finds no spot to lift, the robust fit looks again. It sets aside what
-                    // disagrees with it, so its dip has to darken every side of its centre alike in the skin as it
-                    // is: over a fold and the rim of glasses, its curved shading made up a dip far deeper than any.
-                    if (!spot || !isLifted(*spot, spotScale)) {
-                        spot = dipAt(logs, judging, centre, scale, true);
-                        if (spot && !darkensEverySideAlike(spot->sides)) spot.reset();
-                    }
-                    if (spot && isLifted(*spot, spotScale))
-                        into.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
-                }
-            };
-            const Cores cores = coresOf(signal.values, signal.bare, test);
-            fitAt(centresOf(cores, signal.bare, scale, false), signal.bare, here.fitted);
-            if (!signal.looserBare.empty()) {
-                CoreTest looser = test;
-                looser.isolated = true;
-                looser.minRoundness = minFitRoundness;
-                looser.heard = faceParts;
-                fitAt(looserPlacesToFit(signal.values, signal.looserBare, looser), signal.looserBare,
-                      here.looserFitted);
-            }
-            here.cores = cores.cores;
+            found[std::size_t(task)] = findingsAt(crop, logs, faceParts, signals[std::size_t(task) / spotScales.size()],
+                                                  spotScales[std::size_t(task) % spotScales.size()]);
         }
     });
     std::vector<Fitted> fitted;
     std::vector<std::pair<cv::Mat1b, double>> coresByScale;
-    for (Found& here : found) {
+    for (ScaleFindings& here : found) {
         fitted.insert(fitted.end(), here.fitted.begin(), here.fitted.end());
         if (here.heals) coresByScale.emplace_back(std::move(here.cores), here.scale);
     }
     std::vector<Fitted> looserFits;
-    for (const Found& here : found)
+    for (const ScaleFindings& here : found)
         looserFits.insert(looserFits.end(), here.looserFitted.begin(), here.looserFitted.end());
     fitted = withLooserFits(std::move(fitted), looserFits, liftedReach);
     // One dip is found at several scales and places near its centre: the one that fits best stands for it. Two dips are
