@@ -565,6 +565,8 @@ ColourCut::ColourCut(const cv::Mat3b& picture) : picture_(picture) {
 
 ColourCut::~ColourCut() = default;
 
+ColourCut::ColourCut(const ColourCut& other) : picture_(other.picture_), grid_(std::make_unique<Grid>(*other.grid_)) {}
+
 void ColourCut::cut(cv::Mat1b& labels, ColourModels& models, int rounds, Fit fit) {
     CV_Assert(labels.size() == picture_.size());
     if (fit == Fit::fresh)

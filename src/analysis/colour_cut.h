@@ -23,7 +23,9 @@ class ColourCut {
 public:
     explicit ColourCut(const cv::Mat3b& picture);
     ~ColourCut();
-    ColourCut(const ColourCut&) = delete;
+    /// Goes on from the flow that `other` has found, as `other` would. A copy of one that has cut nothing yet spares a
+    /// cut the weighing of the picture's edges, which can be done before the labels are known.
+    ColourCut(const ColourCut& other);
     ColourCut& operator=(const ColourCut&) = delete;
     ColourCut(ColourCut&&) = delete;
     ColourCut& operator=(ColourCut&&) = delete;

@@ -1,12 +1,14 @@
 // Finds the object under a rough stroke with Rother, Kolmogorov and Blake, "GrabCut", 2004, on a small picture, and
 // places its edge anew on a larger one. Each mask is answered by itself, since the canvas is what adds them up.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
 #include <future>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -119,24 +121,61 @@ struct FirstGuess {
     cv::Mat1b seeds;
 };
 
-/// A first guess by edges alone, since the stroke has seldom met all of the object's colours: a watershed (Meyer,
-/// "Color Image Segmentation", 1992) between the stroke and the frame. The bottom is left open, as people stand on it.
-FirstGuess guessFromEdges(const cv::Mat3b& picture, const cv::Mat1b& stroke) {
-    const auto side = [&](cv::Rect line) {
-        cv::Mat1b mask = cv::Mat1b::zeros(stroke.size());
-        mask(line).setTo(255);
-        return mask;
-    };
-    const cv::Mat1b top = side({0, 0, stroke.cols, 1});
-    const cv::Mat1b left = side({0, 0, 1, stroke.rows});
-    const cv::Mat1b right = side({stroke.cols - 1, 0, 1, stroke.rows});
-    const cv::Mat1b frame = top | left | right;
-    const cv::Mat1b calm = calmPartOf(picture);
+/// The top, left and right lines of the frame; the bottom is left open, as people stand on it.
+struct FrameLines {
+    explicit FrameLines(cv::Size size)
+        : top(line(size, {0, 0, size.width, 1})),
+          left(line(size, {0, 0, 1, size.height})),
+          right(line(size, {size.width - 1, 0, 1, size.height})) {}
 
-    // What reaches the top or both sides without crossing an edge is backdrop, where the stroke has run over the
-    // object. Unless that is nearly all of the stroke: then the backdrop was meant.
-    cv::Mat1b overshoot = partsTouching(calm, top) | partsTouching(partsTouching(calm, left), right);
+    static cv::Mat1b line(cv::Size size, cv::Rect where) {
+        cv::Mat1b mask = cv::Mat1b::zeros(size);
+        mask(where).setTo(255);
+        return mask;
+    }
+
+    cv::Mat1b top, left, right;
+};
+
+/// What reaches the top or both sides without crossing an edge, and a little more: backdrop, where a stroke has run
+/// over the object.
+cv::Mat1b overshootOf(const cv::Mat1b& calm) {
+    const FrameLines frame(calm.size());
+    cv::Mat1b overshoot = partsTouching(calm, frame.top) | partsTouching(partsTouching(calm, frame.left), frame.right);
     cv::dilate(overshoot, overshoot, {}, {-1, -1}, 2);
+    return overshoot;
+}
+
+/// A small picture to cut, with what its cuts need of it before any stroke is known. It is made while the finger is
+/// still down: reducing the picture, weighing its edges in each space that it is cut in, and finding its calm and plain
+/// parts would else delay every cut after the lift.
+struct SketchPicture {
+    SketchPicture(const cv::Mat& large, int side);
+
+    cv::Mat3b picture;
+    /// Where the picture has no edge, and the `overshootOf` that.
+    cv::Mat1b calm, overshoot;
+    /// Where the picture is plain along the frame.
+    cv::Mat1b plainFrame;
+    cv::Mat3f lab;
+    /// The `lab` that the colour cut in Lab is made of.
+    cv::Mat3b labBytes;
+    /// Of the picture and of its Lab, cutting nothing yet: each cut starts from a copy.
+    ColourCut inOwnColours, inLab;
+    /// Of the picture at `heldCutScale`, likewise.
+    ColourCut held;
+};
+
+/// A first guess by edges alone, since the stroke has seldom met all of the object's colours: a watershed (Meyer,
+/// "Color Image Segmentation", 1992) between the stroke and the frame.
+FirstGuess guessFromEdges(const SketchPicture& sketched, const cv::Mat1b& stroke) {
+    const cv::Mat3b& picture = sketched.picture;
+    const cv::Mat1b& calm = sketched.calm;
+    const cv::Mat1b& overshoot = sketched.overshoot;
+    const FrameLines lines(stroke.size());
+    const cv::Mat1b frame = lines.top | lines.left | lines.right;
+
+    // Unless the overshoot is nearly all of the stroke: then the backdrop was meant.
     const cv::Mat1b seeds = isMuchOf(~overshoot, stroke) ? cv::Mat1b(stroke & ~overshoot) : stroke;
     const cv::Mat1b beyond = frame & ~partsTouching(calm, seeds);
 
@@ -169,17 +208,20 @@ cv::Mat1b cutByColour(ColourCut& cut, const cv::Mat1b& guess, const cv::Mat1b& r
     return (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
 }
 
+cv::Size heldCutSizeOf(cv::Size size) {
+    return {std::max(cvRound(heldCutScale * size.width), 1), std::max(cvRound(heldCutScale * size.height), 1)};
+}
+
 /// With `held`, less its rim, held as object.
-cv::Mat1b cutHolding(const cv::Mat3b& picture, const cv::Mat1b& guess, const cv::Mat1b& held) {
-    const cv::Size size(std::max(cvRound(heldCutScale * picture.cols), 1),
-                        std::max(cvRound(heldCutScale * picture.rows), 1));
+cv::Mat1b cutHolding(const SketchPicture& sketched, const cv::Mat1b& guess, const cv::Mat1b& held) {
+    const cv::Size size = heldCutSizeOf(guess.size());
     cv::Mat1b core;
     cv::erode(held, core, {});
     ColourModels models;
-    ColourCut small(resized(picture, size));
+    ColourCut small(sketched.held);
     const cv::Mat1b cut =
         cutByColour(small, resized(guess, size) > 127, cv::Mat1b(size, 255), models, resized(core, size) > 127);
-    return resized(cut, picture.size()) > 127;
+    return resized(cut, guess.size()) > 127;
 }
 
 /// Steps from `from` to each pixel of `mask` along paths within it, and the farthest pixel; -1 off the paths.
@@ -317,12 +359,13 @@ cv::Mat1b unlikeColoursOf(const cv::Mat3f& lab, const cv::Mat1b& marked, const c
 /// along the frame is plain. Where the object's own colours fill most of the picture, what lies outside the first guess
 /// is mostly more of the object, and would teach the backdrop its colours. Empty where the frame has too little that is
 /// plain, where the cut still keeps much of that, or where it takes in other things along the frame. The models and
-/// the edges are those of `colours`, the picture's own or another space's, which `colourCut` cuts; `lab` is the
-/// picture's Lab.
-cv::Mat1b cutFromFrame(ColourCut& colourCut, const cv::Mat3b& picture, const cv::Mat3b& colours, const cv::Mat3f& lab,
+/// the edges are those of `colours`, the picture's own or another space's, which `colourCut` cuts.
+cv::Mat1b cutFromFrame(ColourCut& colourCut, const SketchPicture& sketched, const cv::Mat3b& colours,
                        const cv::Mat1b& guess, const cv::Mat1b& seeds) {
+    const cv::Mat3b& picture = sketched.picture;
+    const cv::Mat3f& lab = sketched.lab;
     const cv::Mat1b inBand = frameBandOf(picture.size());
-    const cv::Mat1b backdrop = plainPartOf(picture) & inBand;
+    const cv::Mat1b& backdrop = sketched.plainFrame;
     const cv::Mat1b object = (guess | seeds) & ~backdrop;
     if (cv::countNonZero(backdrop) < leastSamples || cv::countNonZero(object) < leastSamples) return {};
 
@@ -367,16 +410,16 @@ cv::Mat1b cutFromFrame(ColourCut& colourCut, const cv::Mat3b& picture, const cv:
 /// stroke did run over the backdrop, the guards refuse the cut that took it for the object. Only the coarser sketch is
 /// cut so: on the finer one the cut from the frame is often the one that takes longest already, and where both were
 /// cut from the frame the finer cut keeps what the coarser one found.
-cv::Mat1b widerCutOf(const cv::Mat3b& picture, const cv::Mat1b& stroke, const cv::Mat1b& guess,
+cv::Mat1b widerCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, const cv::Mat1b& guess,
                      const cv::Mat1b& seeds) {
-    const cv::Mat3f lab = labOf(picture);
+    const cv::Mat3b& picture = sketched.picture;
     const bool fewSeeds = std::max(picture.cols, picture.rows) <= cutSide &&
                           cv::countNonZero(seeds) < leastSeededShare * cv::countNonZero(stroke);
     const auto sizeOf = [](const cv::Mat1b& cut) { return cut.empty() ? 0 : cv::countNonZero(cut); };
-    const auto cutIn = [&](const cv::Mat3b& colours) {
-        ColourCut colourCut(colours);
+    const auto cutIn = [&](const ColourCut& fresh, const cv::Mat3b& colours) {
+        ColourCut colourCut(fresh);
         const auto keptOf = [&](const cv::Mat1b& object) {
-            const cv::Mat1b cut = cutFromFrame(colourCut, picture, colours, lab, guess, object);
+            const cv::Mat1b cut = cutFromFrame(colourCut, sketched, colours, guess, object);
             return cut.empty() ? cut : partsTouching(cut, stroke);
         };
         cv::Mat1b cut = keptOf(seeds);
@@ -385,8 +428,9 @@ cv::Mat1b widerCutOf(const cv::Mat3b& picture, const cv::Mat1b& stroke, const cv
         }
         return cut;
     };
-    std::future<cv::Mat1b> inLab = std::async(std::launch::async, [&] { return cutIn(labBytesOf(lab)); });
-    const cv::Mat1b inOwnColours = cutIn(picture);
+    std::future<cv::Mat1b> inLab =
+        std::async(std::launch::async, [&] { return cutIn(sketched.inLab, sketched.labBytes); });
+    const cv::Mat1b inOwnColours = cutIn(sketched.inOwnColours, picture);
     const cv::Mat1b inLabColours = inLab.get();
     return sizeOf(inLabColours) > sizeOf(inOwnColours) ? inLabColours : inOwnColours;
 }
@@ -399,11 +443,11 @@ cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
 }
 
 /// The colour cut from the first guess, kept to what touches the stroke.
-cv::Mat1b firstCutOf(const cv::Mat3b& picture, const cv::Mat1b& stroke, const cv::Mat1b& guess) {
+cv::Mat1b firstCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, const cv::Mat1b& guess) {
     // The reach of a large guess takes a while to work out, and the cut does not need it first.
     std::future<cv::Mat1b> reach = std::async(std::launch::async, surroundingsOf, std::cref(guess));
     ColourModels models;
-    ColourCut cut(picture);
+    ColourCut cut(sketched.inOwnColours);
     cv::Mat1b object = partsTouching(cutByColour(cut, guess, cv::Mat1b(guess.size(), 255), models), stroke);
     // Two people side by side, or a thing before others like it, run into one where their colours meet. Then the cut
     // is made again within reach of the first guess, and what lies beyond is backdrop: also to the colour models.
@@ -414,21 +458,35 @@ cv::Mat1b firstCutOf(const cv::Mat3b& picture, const cv::Mat1b& stroke, const cv
     return object;
 }
 
+cv::Mat3b colourPartOf(const cv::Mat& picture) {
+    cv::Mat3b colours;
+    cv::cvtColor(picture, colours, cv::COLOR_RGBA2RGB);
+    return colours;
+}
+
+SketchPicture::SketchPicture(const cv::Mat& large, int side)
+    : picture(colourPartOf(reduced(large, side))),
+      calm(calmPartOf(picture)),
+      overshoot(overshootOf(calm)),
+      plainFrame(plainPartOf(picture) & frameBandOf(picture.size())),
+      lab(labOf(picture)),
+      labBytes(labBytesOf(lab)),
+      inOwnColours(picture),
+      inLab(labBytes),
+      held(resized(picture, heldCutSizeOf(picture.size()))) {}
+
 /// A small picture to cut, and the stroke on it.
 struct Sketch {
-    cv::Mat3b picture;
+    const SketchPicture& sketched;
     cv::Mat1b stroke;
 };
 
-Sketch sketchOf(const cv::Mat& picture, const cv::Mat& mask, int side) {
-    Sketch sketch;
-    cv::cvtColor(reduced(picture, side), sketch.picture, cv::COLOR_RGBA2RGB);
+Sketch sketchOf(const SketchPicture& sketched, const cv::Mat& mask) {
     cv::Mat1b coverage;
-    cv::extractChannel(resized(mask, sketch.picture.size()), coverage, 0);
+    cv::extractChannel(resized(mask, sketched.picture.size()), coverage, 0);
     double strongest = 0;
     cv::minMaxLoc(coverage, nullptr, &strongest);
-    sketch.stroke = coverage > strongest / 2;
-    return sketch;
+    return {.sketched = sketched, .stroke = coverage > strongest / 2};
 }
 
 /// Which of the cuts below the object was taken from.
@@ -443,13 +501,10 @@ struct Found {
 /// own.
 class Cuts {
 public:
-    explicit Cuts(const Sketch& sketch)
-        : sketch_(sketch),
-          first_(guessFromEdges(sketch.picture, sketch.stroke)),
-          plainFrame_(plainPartOf(sketch.picture) & frameBandOf(sketch.picture.size())) {}
+    explicit Cuts(const Sketch& sketch) : sketch_(sketch), first_(guessFromEdges(sketch.sketched, sketch.stroke)) {}
 
     void make(Cut which) {
-        const cv::Mat3b& picture = sketch_.picture;
+        const SketchPicture& picture = sketch_.sketched;
         const cv::Mat1b& stroke = sketch_.stroke;
         const cv::Mat1b& guess = first_.object;
         const cv::Mat1b& seeds = first_.seeds;
@@ -490,7 +545,7 @@ public:
     /// the cut from the frame keeps off, and that one finds more of the object than the first cut keeps at all.
     [[nodiscard]] bool spreadOverBackdrop() const {
         return !wider_.empty() &&
-               cv::countNonZero(object_ & plainFrame_) > largestPlainTaken * cv::countNonZero(plainFrame_) &&
+               cv::countNonZero(object_ & plainFrame()) > largestPlainTaken * cv::countNonZero(plainFrame()) &&
                cv::countNonZero(wider_ & ~(object_ | sketch_.stroke)) > cv::countNonZero(object_);
     }
 
@@ -542,10 +597,10 @@ public:
     [[nodiscard]] const cv::Mat1b& stroke() const { return sketch_.stroke; }
 
 private:
+    [[nodiscard]] const cv::Mat1b& plainFrame() const { return sketch_.sketched.plainFrame; }
+
     const Sketch& sketch_;
     FirstGuess first_;
-    /// Where the picture is plain along the frame.
-    cv::Mat1b plainFrame_;
     cv::Mat1b object_, held_, wider_;
 };
 
@@ -553,8 +608,11 @@ private:
 /// cuts are made at once, each on a thread of its own, though the two that may stand for the finer first cut are
 /// needed only where it has shrunk or the coarser one was cut from the frame: on the finer picture each takes about as
 /// long as the first, which they would else follow.
-Found chosenBeside(Cuts& cuts, const Sketch& coarser) {
-    Cuts coarse(coarser);
+Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
+    // So are the first guesses that they start from.
+    std::future<Cuts> coarseCuts = std::async(std::launch::async, [&] { return Cuts(coarser); });
+    Cuts cuts(finer);
+    Cuts coarse = coarseCuts.get();
     constexpr std::array all{Cut::first, Cut::held, Cut::fromFrame};
     cv::parallel_for_(cv::Range(0, 2 * int(all.size())), [&](const cv::Range& range) {
         for (int task = range.start; task < range.end; ++task)
@@ -589,11 +647,11 @@ Found chosenBeside(Cuts& cuts, const Sketch& coarser) {
 
 /// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
 cv::Mat1b objectUnder(const Sketch& sketch, const Sketch* coarser) {
-    Cuts cuts(sketch);
     Found found;
     if (coarser) {
-        found = chosenBeside(cuts, *coarser);
+        found = chosenBeside(sketch, *coarser);
     } else {
+        Cuts cuts(sketch);
         cuts.makeAll();
         found = cuts.chosen();
     }
@@ -661,19 +719,54 @@ glm::vec4 rectangleOf(const cv::Mat1b& matte) {
 class InteractiveMatting final : public Node {
 public:
     std::optional<NodeResult> run(const NodeInput& input) override {
-        // Asked for first, so that it is made while the finger is still down.
+        // Asked for first, so that they are made while the finger is still down.
         const ImagePtr picture = input.analyzer.reducedPicture(matteSide);
+        const bool fine = input.parameters.get("model_name").text() == "rq_interactive_matting";
+        prepare(picture, fine ? std::vector{fineCutSide, cutSide} : std::vector{cutSide});
         const ImagePtr mask = input.boundInput(maskSlot);
         if (!mask) return std::nullopt;
 
-        const bool fine = input.parameters.get("model_name").text() == "rq_interactive_matting";
-        const Sketch sketch = sketchOf(viewOf(*picture), viewOf(*mask), fine ? fineCutSide : cutSide);
-        const Sketch coarser = fine ? sketchOf(viewOf(*picture), viewOf(*mask), cutSide) : Sketch{};
+        const SketchPicture& sketched = sketchPictureOf(fine ? fineCutSide : cutSide);
+        const Sketch sketch = sketchOf(sketched, viewOf(*mask));
+        const std::optional<Sketch> coarser =
+            fine ? std::optional(sketchOf(sketchPictureOf(cutSide), viewOf(*mask))) : std::nullopt;
 
         const cv::Mat1b matte =
-            matteOf(viewOf(*picture), sketch.picture, objectUnder(sketch, fine ? &coarser : nullptr));
+            matteOf(viewOf(*picture), sketched.picture, objectUnder(sketch, coarser ? &*coarser : nullptr));
         return NodeResult{.info = {{"alpha", imageOf(matte)}, {"rect", rectangleOf(matte)}}};
     }
+
+private:
+    struct Prepared {
+        int side = 0;
+        std::shared_future<std::shared_ptr<const SketchPicture>> sketched;
+    };
+
+    /// Starts making the sketches of `picture` with the given longer sides, each on a thread of its own, where they
+    /// are not made or being made already.
+    void prepare(const ImagePtr& picture, const std::vector<int>& sides) {
+        if (picture != preparedFrom_) {
+            prepared_.clear();
+            preparedFrom_ = picture;
+        }
+        for (const int side : sides) {
+            if (std::ranges::any_of(prepared_, [&](const Prepared& made) { return made.side == side; })) continue;
+            prepared_.push_back({.side = side, .sketched = std::async(std::launch::async, [picture, side] {
+                                                               return std::make_shared<const SketchPicture>(
+                                                                   viewOf(*picture), side);
+                                                           }).share()});
+        }
+    }
+
+    /// Waits for it, where it is still being made.
+    const SketchPicture& sketchPictureOf(int side) const {
+        const auto made = std::ranges::find(prepared_, side, &Prepared::side);
+        CV_Assert(made != prepared_.end());
+        return *made->sketched.get();
+    }
+
+    ImagePtr preparedFrom_;
+    std::vector<Prepared> prepared_;
 };
 
 }  // namespace
