@@ -490,6 +490,11 @@ void ColourCut::Grid::adopt(int orphaned) {
 
 namespace {
 
+bool isSame(const cv::Mat& one, const cv::Mat& other) {
+    return one.size == other.size && one.type() == other.type() &&
+           (one.empty() || std::equal(one.datastart, one.dataend, other.datastart));
+}
+
 bool isBackdrop(std::uint8_t label) {
     return label == cv::GC_BGD || label == cv::GC_PR_BGD;
 }
@@ -565,7 +570,12 @@ ColourCut::ColourCut(const cv::Mat3b& picture) : picture_(picture) {
 
 ColourCut::~ColourCut() = default;
 
-ColourCut::ColourCut(const ColourCut& other) : picture_(other.picture_), grid_(std::make_unique<Grid>(*other.grid_)) {}
+ColourCut::ColourCut(const ColourCut& other)
+    : picture_(other.picture_),
+      grid_(std::make_unique<Grid>(*other.grid_)),
+      holds_(other.holds_),
+      holdsBackground_(other.holdsBackground_.clone()),
+      holdsForeground_(other.holdsForeground_.clone()) {}
 
 void ColourCut::cut(cv::Mat1b& labels, ColourModels& models, int rounds, Fit fit) {
     CV_Assert(labels.size() == picture_.size());
@@ -577,10 +587,18 @@ void ColourCut::cut(cv::Mat1b& labels, ColourModels& models, int rounds, Fit fit
     Grid& grid = *grid_;
     for (int round = 0; round < rounds; ++round) {
         if (fit != Fit::frozen) fitAgain(picture_, labels, back, front);
+        // The models as they are cut with, which is as they are stored: the likelihoods follow from that alone.
+        cv::Mat backdropModel, objectModel;
+        back.store(backdropModel);
+        front.store(objectModel);
+        if (!isSame(backdropModel, holdsBackground_) || !isSame(objectModel, holdsForeground_)) {
+            holds_.assign(picture_.total(), std::numeric_limits<double>::quiet_NaN());
+            holdsBackground_ = backdropModel;
+            holdsForeground_ = objectModel;
+        }
         inBands(picture_.rows, [&](int first, int end) {
             for (int y = first; y < end; ++y) {
                 for (int x = 0; x < picture_.cols; ++x) {
-                    const cv::Vec3d colour = picture_(y, x);
                     const std::uint8_t label = labels(y, x);
                     double towardsSource = 0;
                     if (label == cv::GC_BGD) {
@@ -588,9 +606,14 @@ void ColourCut::cut(cv::Mat1b& labels, ColourModels& models, int rounds, Fit fit
                     } else if (label == cv::GC_FGD) {
                         towardsSource = certainty;
                     } else {
-                        // How much likelier the object's colours make it than the backdrop's.
-                        const double difference = front.logLikelihood(colour) - back.logLikelihood(colour);
-                        towardsSource = std::isnan(difference) ? 0 : difference;
+                        double& held = holds_[std::size_t(y) * std::size_t(picture_.cols) + std::size_t(x)];
+                        if (std::isnan(held)) {
+                            // How much likelier the object's colours make it than the backdrop's.
+                            const cv::Vec3d colour = picture_(y, x);
+                            const double difference = front.logLikelihood(colour) - back.logLikelihood(colour);
+                            held = std::isnan(difference) ? 0 : difference;
+                        }
+                        towardsSource = held;
                     }
                     grid.hold(grid.node(x, y), std::clamp(towardsSource, -unbounded, unbounded));
                 }

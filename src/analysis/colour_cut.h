@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <opencv2/core.hpp>
 
@@ -42,6 +43,10 @@ private:
     class Grid;
     cv::Mat3b picture_;
     std::unique_ptr<Grid> grid_;
+    /// How much each pixel's colour holds it to the object by the models that the last round cut with, as far as that
+    /// round asked, else NaN: a round with the same models, as a round with the same models frozen, asks the same.
+    std::vector<double> holds_;
+    cv::Mat holdsBackground_, holdsForeground_;
 };
 
 }  // namespace zelvo
