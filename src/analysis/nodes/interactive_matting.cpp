@@ -489,6 +489,17 @@ Sketch sketchOf(const SketchPicture& sketched, const cv::Mat& mask) {
     return {.sketched = sketched, .stroke = coverage > strongest / 2};
 }
 
+/// Runs `task(i)` for each `i` below `count`, each on a thread of its own. Not on the library's threads: while those
+/// work for one caller, the library does all that any other asks of it on one thread, and the first colour models of a
+/// cut, which the library fits, are what the longest cuts wait for first.
+template <typename Task>
+void eachAtOnce(int count, const Task& task) {
+    std::vector<std::future<void>> others;
+    for (int i = 1; i < count; ++i) others.push_back(std::async(std::launch::async, [&task, i] { task(i); }));
+    if (count > 0) task(0);
+    for (std::future<void>& other : others) other.get();
+}
+
 /// Which of the cuts below the object was taken from.
 enum class Cut { first, held, fromFrame };
 
@@ -520,9 +531,7 @@ public:
     /// All three at once: on the small picture each takes about as long as the first, which they would else follow.
     void makeAll() {
         constexpr std::array all{Cut::first, Cut::held, Cut::fromFrame};
-        cv::parallel_for_(cv::Range(0, int(all.size())), [&](const cv::Range& range) {
-            for (int task = range.start; task < range.end; ++task) make(all[std::size_t(task)]);
-        });
+        eachAtOnce(int(all.size()), [&](int task) { make(all[std::size_t(task)]); });
     }
 
     /// Where the colours of the object's middle recur around it, the first cut can shrink onto what is most unlike
@@ -614,10 +623,8 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
     Cuts cuts(finer);
     Cuts coarse = coarseCuts.get();
     constexpr std::array all{Cut::first, Cut::held, Cut::fromFrame};
-    cv::parallel_for_(cv::Range(0, 2 * int(all.size())), [&](const cv::Range& range) {
-        for (int task = range.start; task < range.end; ++task)
-            (task < int(all.size()) ? cuts : coarse).make(all[std::size_t(task) % all.size()]);
-    });
+    eachAtOnce(2 * int(all.size()),
+               [&](int task) { (task < int(all.size()) ? cuts : coarse).make(all[std::size_t(task) % all.size()]); });
     const Found coarserCut = coarse.chosen();
     Found found = cuts.chosen(coarserCut.by);
     // The finer picture shows more of the fur's own edges, which can set a part of the face out of focus apart from
