@@ -253,6 +253,9 @@ struct RoundSpot {
     Sides sides;
     /// Whether only the fit that sets aside what smooth shading cannot explain found it.
     bool robust = false;
+    /// How much of the dip's body, from half a spread out to one and a half, its fit trusts: all of it for the plain
+    /// fit.
+    double trustedBody = 1;
 };
 
 /// How a dip is looked for and judged: the bare skin that it is fitted to, the mix of log colours that the fit is
@@ -389,6 +392,20 @@ public:
             best = {.step = step, .terms = found, .left = left, .shadingLeft = best.shadingLeft};
         }
         return best;
+    }
+
+    /// The mean of `trust` between `from` and `to` of a dip's spread `s` about the centre.
+    [[nodiscard]] double meanTrust(const Trust& trust, double s, double from, double to) const {
+        double sum = 0, count = 0;
+        for (int y = 0; y < window_.height; ++y) {
+            for (int x = 0; x < window_.width; ++x) {
+                const double distance = std::hypot(x + window_.x - centre_.x, y + window_.y - centre_.y) / s;
+                if (distance < from || distance > to) continue;
+                sum += trust(y, x);
+                ++count;
+            }
+        }
+        return count > 0 ? sum / count : 1;
     }
 
     /// Tukey's biweight of how far each pixel lies off a fit, by the mix that judges it and by the green, where
@@ -534,6 +551,10 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
                    .reach = fit.reach(),
                    .fit = 1 - best.left / best.shadingLeft,
                    .robust = refits > 0};
+    if (spot.robust) {
+        constexpr double bodyFrom = 0.5, bodyTo = 1.5;
+        spot.trustedBody = fit.meanTrust(fit.trustAfter(best), spot.spread, bodyFrom, bodyTo);
+    }
     if (best.terms.mixDepth > 0) {
         spot.sides =
             sidesOf(logs, bare, centre, fit.reach(), spot.spread, weights, best.terms.mixShading, best.terms.mixDepth);
@@ -678,6 +699,7 @@ std::array<Signal, 2> signalsOf(const FaceCrop& crop, const cv::Mat3f& logs, con
 /// The dips to lift among those fitted at `places`, at `spotScale` in face units and `scale` in pixels.
 std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places, const Judging& judging,
                                  float spotScale, double scale) {
+    constexpr double minTrustedBody = 0.7;
     std::vector<Fitted> lifted;
     std::vector<cv::Point> centres;
     cv::findNonZero(places, centres);
@@ -685,10 +707,12 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
         auto spot = dipAt(logs, judging, centre, scale);
         // Where the plain fit finds no spot to lift, the robust fit looks again. It sets aside what disagrees with it,
         // so its dip has to darken every side of its centre alike in the skin as it is: over a fold and the rim of
-        // glasses, its curved shading made up a dip far deeper than any.
+        // glasses, its curved shading made up a dip far deeper than any. And it has to trust most of the dip's own
+        // body: where it set a third of that aside, a fold ran through the spot, and the dip that took the spot with
+        // the fold's shade flattened the fold, paler than the skin beside it.
         if (!spot || !isLifted(*spot, spotScale)) {
             spot = dipAt(logs, judging, centre, scale, true);
-            if (spot && !darkensEverySideAlike(spot->sides)) spot.reset();
+            if (spot && (!darkensEverySideAlike(spot->sides) || spot->trustedBody < minTrustedBody)) spot.reset();
         }
         if (spot && isLifted(*spot, spotScale))
             lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
