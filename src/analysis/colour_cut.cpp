@@ -4,13 +4,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <future>
 #include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include <opencv2/imgproc.hpp>
+
+#include "analysis/each_at_once.h"
 
 namespace zelvo {
 namespace {
@@ -142,16 +143,6 @@ private:
     std::array<double, components> logScale_{};
     std::array<double, components> logWeighted_{};
 };
-
-/// Runs `task(i)` for each `i` below `count`, each on a thread of its own. The cuts of a picture are often made several
-/// at once on the library's threads, and within those the library does all of its own work on one.
-template <typename Task>
-void eachAtOnce(int count, const Task& task) {
-    std::vector<std::future<void>> others;
-    for (int i = 1; i < count; ++i) others.push_back(std::async(std::launch::async, [&task, i] { task(i); }));
-    if (count > 0) task(0);
-    for (std::future<void>& other : others) other.get();
-}
 
 /// Runs `task(first, end)` on bands of the rows at once.
 template <typename Task>

@@ -16,6 +16,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "analysis/colour_cut.h"
+#include "analysis/each_at_once.h"
 #include "analysis/matrices.h"
 #include "analysis/node.h"
 
@@ -487,17 +488,6 @@ Sketch sketchOf(const SketchPicture& sketched, const cv::Mat& mask) {
     double strongest = 0;
     cv::minMaxLoc(coverage, nullptr, &strongest);
     return {.sketched = sketched, .stroke = coverage > strongest / 2};
-}
-
-/// Runs `task(i)` for each `i` below `count`, each on a thread of its own. Not on the library's threads: while those
-/// work for one caller, the library does all that any other asks of it on one thread, and the first colour models of a
-/// cut, which the library fits, are what the longest cuts wait for first.
-template <typename Task>
-void eachAtOnce(int count, const Task& task) {
-    std::vector<std::future<void>> others;
-    for (int i = 1; i < count; ++i) others.push_back(std::async(std::launch::async, [&task, i] { task(i); }));
-    if (count > 0) task(0);
-    for (std::future<void>& other : others) other.get();
 }
 
 /// Which of the cuts below the object was taken from.
