@@ -187,6 +187,28 @@ TEST(SkinPictures, AcneRemovalHealsLargerSpotsAllOverTheFace) {
     EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
 }
 
+TEST(SkinPictures, AcneRemovalKeepsAWrinkleThatRunsThroughAHealedSpot) {
+    // The wrinkle runs on beyond the spot on either side, and healing drew the skin beside it over the crossing.
+    constexpr glm::vec2 slant{0.8F, 0.6F};
+    constexpr float wrinkleWidth = 0.025F;
+    PaintedFace wrinkled;
+    for (int step = -12; step <= 12; ++step) wrinkled.mark(leftCheek + 0.02F * float(step) * slant, wrinkleWidth, faint);
+    PaintedFace spotted = wrinkled;
+    for (const glm::vec2 spot : {leftCheek, forehead}) spotted.mark(spot, 0.06F, dark);
+    const Picture before = wrinkled.picture();
+    const Picture after = spotted.after("acne_removal", "acne_removal_intensity");
+    EXPECT_NEAR(PaintedFace::depthAt(after, forehead), 0, 4);
+    const glm::vec2 across{-slant.y, slant.x};
+    for (const float along : {-0.03F, 0.0F, 0.03F}) {
+        const glm::vec2 onWrinkle = leftCheek + along * slant;
+        EXPECT_NEAR(PaintedFace::depthAt(after, onWrinkle), PaintedFace::depthAt(before, onWrinkle),
+                    0.25F * PaintedFace::depthAt(before, onWrinkle))
+            << along;
+        for (const float side : {-1.0F, 1.0F})
+            EXPECT_NEAR(PaintedFace::depthAt(after, onWrinkle + side * 2.5F * wrinkleWidth * across), 0, 6) << along;
+    }
+}
+
 TEST(SkinPictures, AcneRemovalTakesOutTheWholeOfARoundSpotAndSparesALineBesideIt) {
     // A spot fades out far beyond its darkest part: healing only that part leaves a third of it.
     constexpr float spread = 0.05F;

@@ -903,6 +903,88 @@ std::vector<RoundSpot> rimsLeft(const cv::Mat3b& lifted, const std::vector<Rim>&
     return left;
 }
 
+/// A straight run of pixels `length` long from the middle of its square, towards `angle` in radians.
+cv::Mat1b rayOf(int length, double angle) {
+    cv::Mat1b ray(2 * length + 1, 2 * length + 1, std::uint8_t(0));
+    const cv::Point2d middle(length, length);
+    cv::line(ray, middle, middle + length * cv::Point2d(std::cos(angle), std::sin(angle)), 255);
+    return ray;
+}
+
+/// What wrinkles and creases darken one of the `holes` by, and where, in the logarithms of `green`: of what is darker
+/// than the skin about it, the part that runs straight through the hole and on beyond it on both sides. A spot fades
+/// out within its hole, so none of it does.
+std::pair<cv::Rect, cv::Mat1f> linesThroughHole(const cv::Mat1f& green, const cv::Mat1i& holes, int hole,
+                                                cv::Rect box) {
+    constexpr int directions = 16;
+    /// In pixels: how far beyond the hole a line is looked for, which is as far as healing draws from.
+    constexpr int beyond = 8;
+    /// In pixels: the widest wrinkle or crease. A broader fold is shading that the rest of the removal bears with.
+    constexpr int lineHalfWidth = 6;
+    // From anywhere in the hole, a run that long crosses it and reaches the skin beyond.
+    const int length = cvCeil(std::hypot(box.width + 2, box.height + 2)) + beyond;
+    // What lies further out counts for nothing, as beyond the window.
+    const int margin = beyond + lineHalfWidth + 1;
+    const cv::Rect window = cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) &
+                            cv::Rect({}, green.size());
+    const cv::Mat1f part = green(window);
+    cv::Mat1f darker;
+    cv::morphologyEx(part, darker, cv::MORPH_CLOSE, discOf(float(lineHalfWidth)));
+    darker -= part;
+    // Only the skin just beyond the hole tells a line: within it, the spot darkens every run. Widened by a pixel, a
+    // line still holds a straight run where it bends a little or runs between the directions looked along; what is
+    // found is never more than the darkening itself.
+    const cv::Mat1b inHole = holes(window) == hole;
+    cv::Mat1b near;
+    cv::dilate(inHole, near, discOf(float(beyond)));
+    cv::Mat runs;
+    cv::dilate(darker, runs, discOf(1));
+    runs.setTo(cv::Scalar::all(std::numeric_limits<float>::max()), inHole | ~near);
+    // Plain matrices: with typed ones the library's extremes give way to the standard ones.
+    std::array<cv::Mat, directions> along;
+    for (std::size_t d = 0; d < directions; ++d) {
+        const double angle = CV_PI * double(d) / directions;
+        cv::Mat forward, backward;
+        cv::erode(runs, forward, rayOf(length, angle));
+        cv::erode(runs, backward, rayOf(length, angle + CV_PI));
+        cv::min(forward, backward, along[d]);
+    }
+    // A spot may fade out beyond its hole, and the skin's own shading may darken it: both darken runs across a line
+    // as much as along it. Only what a run along darkens more than the run across it is the line's.
+    cv::Mat longest(part.size(), part.type(), cv::Scalar::all(0));
+    for (std::size_t d = 0; d < directions; ++d) {
+        const cv::Mat beyondAcross = along[d] - along[(d + directions / 2) % directions];
+        cv::max(longest, beyondAcross, longest);
+    }
+    cv::min(longest, darker, longest);
+    // Another hole is no line's: its spot may be wider than this one's runs are long.
+    longest.setTo(0, ~near | (holes(window) != hole & holes(window) != 0));
+    return {window, longest};
+}
+
+/// The same for all the holes, each on a thread of its own. Wrinkles are shading, which darkens every colour alike.
+/// Healing draws nothing of these from a hole's rim, and they are put back after.
+cv::Mat1f linesThrough(const cv::Mat1f& green, const cv::Mat1b& holes) {
+    cv::Mat1i labels;
+    cv::Mat1i stats;
+    cv::Mat centroids;
+    const int count = cv::connectedComponentsWithStats(holes, labels, stats, centroids);
+    std::vector<std::pair<cv::Rect, cv::Mat1f>> found(std::size_t(std::max(count - 1, 0)));
+    cv::parallel_for_(cv::Range(1, std::max(count, 1)), [&](const cv::Range& range) {
+        for (int hole = range.start; hole < range.end; ++hole) {
+            const cv::Rect box(stats(hole, cv::CC_STAT_LEFT), stats(hole, cv::CC_STAT_TOP),
+                               stats(hole, cv::CC_STAT_WIDTH), stats(hole, cv::CC_STAT_HEIGHT));
+            found[std::size_t(hole - 1)] = linesThroughHole(green, labels, hole, box);
+        }
+    });
+    cv::Mat lines(green.size(), CV_32F, cv::Scalar::all(0));
+    for (const auto& [window, darkening] : found) {
+        cv::Mat into = lines(window);
+        cv::max(into, darkening, into);
+    }
+    return lines;
+}
+
 // Telea, "An Image Inpainting Technique Based on the Fast Marching Method", 2004. It continues the pixels at a hole's
 // rim, so it is given a softened picture, or it would draw every pore there out into a streak.
 cv::Mat3f removeBlemishes(const FaceCrop& crop) {
@@ -928,10 +1010,20 @@ cv::Mat3f removeBlemishes(const FaceCrop& crop) {
     cv::Mat1b inner;
     cv::erode(bare, inner, discOf(healingReach));
     const cv::Mat1b holes = (isolatedSpots(crop, bare) | round.holes) & inner;
-    cv::Mat soft, healed, change;
-    cv::GaussianBlur(liftedBytes, soft, {}, softening);
+    const cv::Mat liftedLogs = logarithmOf(liftedBytes);
+    cv::Mat1f liftedGreen;
+    cv::extractChannel(liftedLogs, liftedGreen, 1);
+    cv::Mat lines;
+    cv::merge(std::vector(3, linesThrough(liftedGreen, holes)), lines);
+    cv::Mat withoutLines, soft, healed, change;
+    cv::exp(liftedLogs + lines, withoutLines);
+    withoutLines -= cv::Scalar::all(logBlackOffset);
+    withoutLines.convertTo(withoutLines, CV_8U);
+    cv::GaussianBlur(withoutLines, soft, {}, softening);
     cv::inpaint(soft, holes, healed, inpaintRadius, cv::INPAINT_TELEA);
     cv::GaussianBlur(healed, healed, {}, softening);
+    cv::exp(logarithmOf(healed) - lines, healed);
+    healed -= cv::Scalar::all(logBlackOffset);
     cv::subtract(healed, liftedBytes, change, holes, CV_32F);
     // The finest detail stays, so that the healed place has the grain of the skin around it.
     cv::GaussianBlur(change, change, {}, 0.5 * softening);
