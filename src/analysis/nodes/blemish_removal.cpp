@@ -949,11 +949,12 @@ std::pair<cv::Rect, cv::Mat1f> linesThroughHole(const cv::Mat1f& green, const cv
         cv::erode(runs, backward, rayOf(length, angle + CV_PI));
         cv::min(forward, backward, along[d]);
     }
-    // A spot may fade out beyond its hole, and the skin's own shading may darken it: both darken runs across a line
-    // as much as along it. Only what a run along darkens more than the run across it is the line's.
+    // A spot may fade out beyond its hole, and pores or the skin's own shading may darken it: they darken runs across
+    // a line about as much as along it, more or less by chance. Only what a run along darkens beyond twice the run
+    // across it is the line's.
     cv::Mat longest(part.size(), part.type(), cv::Scalar::all(0));
     for (std::size_t d = 0; d < directions; ++d) {
-        const cv::Mat beyondAcross = along[d] - along[(d + directions / 2) % directions];
+        const cv::Mat beyondAcross = along[d] - 2 * along[(d + directions / 2) % directions];
         cv::max(longest, beyondAcross, longest);
     }
     cv::min(longest, darker, longest);
