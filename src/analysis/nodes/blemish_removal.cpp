@@ -958,7 +958,7 @@ std::pair<cv::Rect, cv::Mat1f> linesThroughHole(const cv::Mat1f& green, const cv
         cv::max(longest, beyondAcross, longest);
     }
     cv::min(longest, darker, longest);
-    // Another hole is no line's: its spot may be wider than this one's runs are long.
+    // Nothing is known of lines further out, nor in another hole, whose spot may be wider than these runs are long.
     longest.setTo(0, ~near | (holes(window) != hole & holes(window) != 0));
     return {window, longest};
 }
