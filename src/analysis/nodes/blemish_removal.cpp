@@ -959,7 +959,7 @@ std::pair<cv::Rect, cv::Mat1f> linesThroughHole(const cv::Mat1f& green, const cv
     }
     cv::min(longest, darker, longest);
     // Nothing is known of lines further out, nor in another hole, whose spot may be wider than these runs are long.
-    longest.setTo(0, ~near | (holes(window) != hole & holes(window) != 0));
+    longest.setTo(0, ~near | ((holes(window) != hole) & (holes(window) != 0)));
     return {window, longest};
 }
 
