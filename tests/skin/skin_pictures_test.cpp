@@ -192,7 +192,8 @@ TEST(SkinPictures, AcneRemovalKeepsAWrinkleThatRunsThroughAHealedSpot) {
     constexpr glm::vec2 slant{0.8F, 0.6F};
     constexpr float wrinkleWidth = 0.025F;
     PaintedFace wrinkled;
-    for (int step = -12; step <= 12; ++step) wrinkled.mark(leftCheek + 0.02F * float(step) * slant, wrinkleWidth, faint);
+    for (int step = -12; step <= 12; ++step)
+        wrinkled.mark(leftCheek + 0.02F * float(step) * slant, wrinkleWidth, faint);
     PaintedFace spotted = wrinkled;
     for (const glm::vec2 spot : {leftCheek, forehead}) spotted.mark(spot, 0.06F, dark);
     const Picture before = wrinkled.picture();
