@@ -921,6 +921,10 @@ std::pair<cv::Rect, cv::Mat1f> linesThroughHole(const cv::Mat1f& green, const cv
     constexpr int beyond = 8;
     /// In pixels: the widest wrinkle or crease. A broader fold is shading that the rest of the removal bears with.
     constexpr int lineHalfWidth = 6;
+    /// In pixels: across a wider hole, as where many spots run together, no line is looked for. Few lines run so far
+    /// straight, and the runs would cost as much more as they are long.
+    constexpr int widestHole = 96;
+    if (std::max(box.width, box.height) > widestHole) return {box, cv::Mat1f(box.size(), 0.0F)};
     // From anywhere in the hole, a run that long crosses it and reaches the skin beyond.
     const int length = cvCeil(std::hypot(box.width + 2, box.height + 2)) + beyond;
     // What lies further out counts for nothing, as beyond the window.
