@@ -208,6 +208,7 @@ TEST(SkinPictures, AcneRemovalKeepsAWrinkleThatRunsThroughAHealedSpot) {
         for (const float side : {-1.0F, 1.0F})
             EXPECT_NEAR(PaintedFace::depthAt(after, onWrinkle + side * 2.5F * wrinkleWidth * across), 0, 6) << along;
     }
+    EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
 }
 
 TEST(SkinPictures, AcneRemovalTakesOutTheWholeOfARoundSpotAndSparesALineBesideIt) {
