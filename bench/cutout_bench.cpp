@@ -1,6 +1,10 @@
 // Prints how closely the auto cut-outs follow a known outline: an object's silhouette filled with one part of the
 // sample portrait over another, cut out with a rough stroke along it. The overlap is intersection over union. Given a
 // folder, it also writes each composite there beside what each package kept of it, the true outline drawn in red.
+// Given photos after the folder ("-" for none), it fills the backdrop, the object and what stands behind it each from
+// a photo of its own, in turn, so that object and backdrop no longer share their colours.
+//
+//     zelvo_cutout_bench [FOLDER [PHOTO...]]
 
 #include <algorithm>
 #include <cstdio>
@@ -63,10 +67,12 @@ Picture keptOf(const CompositeScene& scene, const Picture& cut) {
 
 int main(int argc, char** argv) try {
     using namespace zelvo::test;
-    const std::string folder = argc > 1 ? argv[1] : "";
+    const std::string folder = argc > 1 && std::string(argv[1]) != "-" ? argv[1] : "";
+    std::vector<zelvo::Picture> photos;
+    for (int i = 2; i < argc; ++i) photos.push_back(zelvo::cli::readPicture(argv[i]).picture);
     int number = 0;
     for (const Composite& composite : composites()) {
-        const CompositeScene scene = sceneOf(composite);
+        const CompositeScene scene = photos.empty() ? sceneOf(composite) : sceneOf(composite, photos);
         std::printf("%-45s%s", composite.name, composite.heldOut ? " (held out)" : "           ");
         const std::string stem = folder + "/" + std::to_string(++number);
         if (!folder.empty()) zelvo::cli::writePicture(stem + ".png", {.picture = scene.picture});

@@ -103,14 +103,17 @@ const Composite& composite(std::string_view name) {
 }
 
 CompositeScene sceneOf(const Composite& composite) {
-    const Picture& source = portrait().picture;
+    return sceneOf(composite, {portrait().picture});
+}
+
+CompositeScene sceneOf(const Composite& composite, const std::vector<Picture>& photos) {
     CompositeScene scene;
     scene.picture = makePicture(pictureSize, [&](int x, int y) {
         const glm::vec2 at = (glm::vec2(x, y) + 0.5F) / pictureSize.vec();
         const int layer = composite.layerAt(at);
         scene.object.push_back(layer == 1);
         const auto& [corner, side] = composite.fills.at(static_cast<std::size_t>(layer));
-        return pixelNear(source, corner + side * at);
+        return pixelNear(photos.at(static_cast<std::size_t>(layer) % photos.size()), corner + side * at);
     });
     return scene;
 }

@@ -37,6 +37,8 @@ struct CompositeScene {
 };
 
 CompositeScene sceneOf(const Composite& composite);
+/// With each layer filled from its own photo, layer n from `photos[n % size]`, where `fills` places it.
+CompositeScene sceneOf(const Composite& composite, const std::vector<Picture>& photos);
 
 /// Of the pixels whose alpha is above half and the object: intersection over union.
 double overlap(const Picture& cutOut, const std::vector<bool>& object);
