@@ -378,6 +378,28 @@ TEST(SkinPictures, AcneRemovalLiftsASpotOnTheForeheadJustBelowADarkCap) {
     EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
 }
 
+/// `picture` with its colours multiplied by a Gaussian dip of `spread` pixels, down to `factor` at `centre`.
+Picture withSpot(const Picture& picture, glm::vec2 centre, float spread, glm::vec3 factor) {
+    return makePicture({picture.width, picture.height}, [&](int x, int y) {
+        const float distance = glm::distance(glm::vec2(x, y) + 0.5F, centre) / spread;
+        const glm::vec3 colour = glm::vec3(glm::ivec3(pixelAt(picture, x, y)));
+        return Pixel(glm::round(colour * glm::mix(factor, glm::vec3(1), 1 - std::exp(-0.5F * distance * distance))),
+                     255);
+    });
+}
+
+TEST(SkinPictures, AcneRemovalLeavesTheShadowAtTheCornerOfGlassesAsItIs) {
+    // A round dip fitted there ran far deeper than a spot, into the dark beside the glasses, and its lift raised that
+    // shadow from 94, 31, 14 to an orange speck of 166, 92, 48.
+    const Subject subject = fullSizePortrait();
+    const Picture before = withSpot(subject.picture, {221, 246}, 5.3F, {0.86F, 0.67F, 0.7F});
+    Rig rig("acne_removal", before);
+    rig.player.setAnalysis(subject.analysis);
+    const Picture after = rig.set("acne_removal_intensity", 1).picture();
+    const auto besideTheCorner = [](int x, int y) { return std::hypot(x - 347, y - 186) < 6; };
+    EXPECT_TRUE(matches(after, before, 1, besideTheCorner));
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

@@ -61,6 +61,11 @@ Subject portrait() {
     return subject;
 }
 
+Subject fullSizePortrait() {
+    static const Subject subject{sample(), {.faces = {{portraitFace()}}}};
+    return subject;
+}
+
 Subject twoPortraits() {
     const Picture one = portrait().picture;
     return {makePicture({2 * one.width, one.height}, [&](int x, int y) { return pixelAt(one, x % one.width, y); }),

@@ -15,6 +15,8 @@ struct Subject {
 
 /// The sample portrait, at about half its size.
 Subject portrait();
+/// The same at its own size, 512 x 600.
+Subject fullSizePortrait();
 /// That portrait twice, side by side.
 Subject twoPortraits();
 /// 1920 x 1080, with a face that covers a tenth of it.

@@ -591,7 +591,12 @@ bool isLifted(const RoundSpot& spot, float spotScale) {
     constexpr double minRoundFit = 0.25;
     constexpr double minSideCover = 0.9;
     constexpr float minRoundScale = 0.03F;
+    /// In the logarithm of the green. A deeper dip, darker than a third of the skin around, is no spot but a shadow
+    /// that the fit has bent into a round one, as beside the corner of glasses or under their rim: lifted, that shadow
+    /// came out as an orange speck or a pale streak. A spot so dark on bare skin is still healed from its rim.
+    constexpr double maxDepthOfASpot = 1.0;
     const Sides& sides = spot.sides;
+    if (spot.depth[1] >= maxDepthOfASpot) return false;
     return spot.fit > minFit || (spotScale >= minRoundScale && spot.fit > minRoundFit && darkensEverySideAlike(sides) &&
                                  sides.leastCover >= minSideCover);
 }
