@@ -389,8 +389,8 @@ Picture withSpot(const Picture& picture, glm::vec2 centre, float spread, glm::ve
 }
 
 TEST(SkinPictures, AcneRemovalLeavesTheShadowAtTheCornerOfGlassesAsItIs) {
-    // A round dip fitted there ran far deeper than a spot, into the dark beside the glasses, and its lift raised that
-    // shadow from 94, 31, 14 to an orange speck of 166, 92, 48.
+    // With a spot on the left cheek, the finder also fitted a round dip beside the corner of the right glasses, far
+    // deeper than any spot: its lift raised that shadow from 89, 24, 6 to an orange speck of 162, 78, 31.
     const Subject subject = fullSizePortrait();
     const Picture before = withSpot(subject.picture, {221, 246}, 5.3F, {0.86F, 0.67F, 0.7F});
     Rig rig("acne_removal", before);
