@@ -32,6 +32,8 @@ constexpr float healingReach = float(inpaintRadius);
 
 /// Anything darker, as a logarithm, is no skin.
 constexpr double maxDepth = 1.3;
+/// In spreads of the wider: how near a lifted dip another is taken to be the same spot.
+constexpr double liftedReach = 2;
 
 /// Green shows both kinds of blemish, the dark and the red. `shadingRadius` is in face units.
 cv::Mat1f greenWithoutShading(const FaceCrop& crop, float shadingRadius) {
@@ -634,7 +636,9 @@ std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vect
 struct RoundFindings {
     /// Dips that are well fitted by a Gaussian: they are lifted out whole, which keeps the skin's grain.
     std::vector<RoundSpot> dips;
-    std::vector<Rim> rims;
+    /// Where what the lift leaves of a spot is fitted again: the widest of the other fits about a dip, and the dip's
+    /// own place.
+    std::vector<Rim> rims, places;
     /// The other spots, to be healed from their rims.
     cv::Mat1b holes;
 };
@@ -784,10 +788,8 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
 RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     /// The spreads of the spots looked for, as of a Gaussian, in face units.
     constexpr std::array<float, 5> spotScales{0.014F, 0.021F, 0.031F, 0.045F, 0.062F};
-    /// In spreads: how far a spot fades out beyond its core, how near a lifted dip another spot is taken to be the
-    /// same, and the core of a lifted dip.
+    /// In spreads: how far a spot fades out beyond its core, and the core of a lifted dip.
     constexpr float rimReach = 1.5F;
-    constexpr double liftedReach = 2;
     constexpr double coreReach = 1;
 
     const cv::Mat3f logs = logarithmOf(crop.colours);
@@ -827,6 +829,7 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         };
         if (std::ranges::any_of(findings.dips, near)) continue;
         findings.dips.push_back(spot);
+        findings.places.push_back(entry.second);
         cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
     }
     findings.rims = rimsAbout(findings.dips, fitted, liftedReach);
@@ -892,18 +895,34 @@ cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
     return lift;
 }
 
-/// What is left of larger spots about lifted dips, fitted again on the lifted colours. Each is already known to be a
-/// spot, as a wider dip that would have been lifted on its own, so what is left of it is lifted where it is still a dip
-/// that explains some of the skin around and darkens each side of its centre alike.
-std::vector<RoundSpot> rimsLeft(const cv::Mat3b& lifted, const std::vector<Rim>& rims) {
+/// What is left of spots about lifted dips, fitted again on the lifted colours. Each is already known to be a spot, as
+/// a wider dip that would have been lifted on its own or as the lifted dip itself, so what is left of it is lifted
+/// where it is still a dip that explains some of the skin around and darkens each side of its centre alike. A fit
+/// beside a fold or the corner of the mouth takes some of a spot for shading and comes out shallower than the spot: so
+/// each dip's own place is fitted again too, unless what a wider fit about it found is lifted already, which would
+/// then be lifted twice.
+std::vector<RoundSpot> rimsLeft(const cv::Mat3b& lifted, const RoundFindings& found) {
     /// The least share of the skin's unevenness that what is left has to explain: about the spot's centre, most of the
     /// dip is gone.
     constexpr double minRimFit = 0.1;
     const cv::Mat3f logs = logarithmOf(lifted);
+    const auto leftAt = [&](const Rim& rim) {
+        auto spot = dipAt(logs, rim.judging, rim.centre, rim.spread);
+        if (spot && !(spot->fit > minRimFit && darkensEverySideAlike(spot->sides))) spot.reset();
+        return spot;
+    };
     std::vector<RoundSpot> left;
-    for (const Rim& rim : rims) {
-        const auto spot = dipAt(logs, rim.judging, rim.centre, rim.spread);
-        if (spot && spot->fit > minRimFit && darkensEverySideAlike(spot->sides)) left.push_back(*spot);
+    for (const Rim& rim : found.rims) {
+        if (const auto spot = leftAt(rim)) left.push_back(*spot);
+    }
+    const std::size_t wider = left.size();
+    for (const Rim& place : found.places) {
+        const auto liftedAlready = [&](const RoundSpot& other) {
+            const cv::Point2d gap = other.centre - place.centre;
+            return std::hypot(gap.x, gap.y) < liftedReach * std::max(other.spread, place.spread);
+        };
+        if (std::any_of(left.begin(), left.begin() + std::ptrdiff_t(wider), liftedAlready)) continue;
+        if (const auto spot = leftAt(place)) left.push_back(*spot);
     }
     return left;
 }
@@ -1009,7 +1028,7 @@ cv::Mat3f removeBlemishes(const FaceCrop& crop) {
         lifted.convertTo(liftedBytes, CV_8U);
     };
     lift(crop, round.dips);
-    if (const std::vector<RoundSpot> rims = rimsLeft(liftedBytes, round.rims); !rims.empty()) {
+    if (const std::vector<RoundSpot> rims = rimsLeft(liftedBytes, round); !rims.empty()) {
         FaceCrop again = crop;
         again.colours = liftedBytes.clone();
         lift(again, rims);
