@@ -595,7 +595,7 @@ bool isLifted(const RoundSpot& spot, float spotScale) {
     constexpr float minRoundScale = 0.03F;
     /// In the logarithm of the green. A deeper dip, darker than a third of the skin around, is no spot but a shadow
     /// that the fit has bent into a round one, as beside the corner of glasses or under their rim: lifted, that shadow
-    /// came out as an orange speck or a pale streak. A spot so dark on bare skin is still healed from its rim.
+    /// came out as an orange speck or a pale streak. A spot so dark on plain bare skin is still taken out.
     constexpr double maxDepthOfASpot = 1.0;
     const Sides& sides = spot.sides;
     if (spot.depth[1] >= maxDepthOfASpot) return false;
