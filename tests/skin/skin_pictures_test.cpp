@@ -393,6 +393,32 @@ TEST(SkinPictures, AcneRemovalLiftsAgainWhatItsFitLeavesOfASpotBesideTheMouthOrT
     }
 }
 
+TEST(SkinPictures, AcneRemovalLiftsASpotAmongPoresOnce) {
+    // Each lifted pore had the spot's wider fit about it, and what that fit left of the spot was lifted again once for
+    // each of them: the spot came out as a white blob, 83-96 levels lighter than the skin around.
+    constexpr float spread = 0.06F;
+    constexpr int pores = 40;
+    constexpr float goldenAngle = 2.39996F;
+    for (const glm::vec2 spot : {glm::vec2(0.525F, 0.955F), glm::vec2(-0.6F, 0.5F)}) {
+        PaintedFace porous;
+        for (int pore = 1; pore <= pores; ++pore) {
+            const float radius = 0.3F * std::sqrt(float(pore) / pores), angle = goldenAngle * float(pore);
+            porous.mark(spot + radius * glm::vec2(std::cos(angle), std::sin(angle)), 0.02F, {0.97F, 0.85F, 0.85F});
+        }
+        const Picture plain = porous.picture();
+        PaintedFace face = porous;
+        face.spot(spot, spread, red);
+        const Picture before = face.picture();
+        const Picture after = face.after("acne_removal", "acne_removal_intensity");
+        const auto depthOf = [&](const Picture& picture) {
+            return PaintedFace::meanDepthAround(picture, spot, spread) -
+                   PaintedFace::meanDepthAround(plain, spot, spread);
+        };
+        EXPECT_LT(std::abs(depthOf(after)), depthOf(before) / 3) << spot.x << ", " << spot.y;
+        EXPECT_TRUE(matches(after, before, 1, PaintedFace::outside));
+    }
+}
+
 /// `picture` with its colours multiplied by a Gaussian dip of `spread` pixels, down to `factor` at `centre`.
 Picture withSpot(const Picture& picture, glm::vec2 centre, float spread, glm::vec3 factor) {
     return makePicture({picture.width, picture.height}, [&](int x, int y) {

@@ -620,6 +620,7 @@ using Fitted = std::pair<RoundSpot, Rim>;
 /// wider fit's spreads.
 std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vector<Fitted>& fitted, double near) {
     std::vector<Rim> rims;
+    std::vector<const Fitted*> chosen;
     for (const RoundSpot& dip : lifted) {
         const Fitted* widest = nullptr;
         for (const Fitted& other : fitted) {
@@ -628,7 +629,12 @@ std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vect
                 (widest == nullptr || other.first.spread > widest->first.spread))
                 widest = &other;
         }
-        if (widest != nullptr) rims.push_back(widest->second);
+        // Several lifted dips, such as the pores around a larger spot, often share the widest: it is fitted again
+        // once, or what is left of that spot would be lifted once for each of them.
+        if (widest != nullptr && std::ranges::find(chosen, widest) == chosen.end()) {
+            chosen.push_back(widest);
+            rims.push_back(widest->second);
+        }
     }
     return rims;
 }
