@@ -443,6 +443,39 @@ TEST(SkinPictures, AcneRemovalLeavesTheShadowAtTheCornerOfGlassesAsItIs) {
     EXPECT_TRUE(matches(after, before, 8, inTheShadow));
 }
 
+/// The mean logarithm of the light over a disc.
+float logLightAround(const Picture& picture, glm::vec2 centre, float radius) {
+    float sum = 0;
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (glm::distance(glm::vec2(x, y) + 0.5F, centre) > radius) continue;
+            const Pixel pixel = pixelAt(picture, x, y);
+            sum += std::log(0.2126F * float(pixel.r) + 0.7152F * float(pixel.g) + 0.0722F * float(pixel.b) + 1);
+            ++count;
+        }
+    }
+    return sum / float(count);
+}
+
+TEST(SkinPictures, AcneRemovalTakesASpotOffTheCreasesBesideTheChin) {
+    // No round dip fits a spot with a crease through it, nor smooth shading the crease: all of the spot was left.
+    const Subject subject = fullSizePortrait();
+    const auto removed = [&](const Picture& picture) {
+        Rig rig("acne_removal", picture);
+        rig.player.setAnalysis(subject.analysis);
+        return rig.set("acne_removal_intensity", 1).picture();
+    };
+    constexpr glm::vec2 spot{318.1F, 298.4F};
+    constexpr float spread = 3.1F;
+    const Picture before = withSpot(subject.picture, spot, spread, {0.86F, 0.67F, 0.7F});
+    const auto darkening = [&](const Picture& picture, const Picture& plain) {
+        return logLightAround(plain, spot, spread) - logLightAround(picture, spot, spread);
+    };
+    const float left = darkening(removed(before), removed(subject.picture)) / darkening(before, subject.picture);
+    EXPECT_LT(std::abs(left), 2.0F / 3);
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

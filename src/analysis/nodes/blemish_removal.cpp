@@ -232,6 +232,47 @@ cv::Mat1b looserPlacesToFit(const cv::Mat1f& values, const cv::Mat1b& bare, cons
     return centresOf(coresOf(values, bare, looser), bare, looser.scale, true);
 }
 
+/// Smooth shading as a fit has it, at `u` and `v` from the centre in its reach: a constant, slopes and curvatures.
+constexpr int shadingCount = 6;
+cv::Vec<double, shadingCount> shadingTerms(double u, double v) {
+    return {1, u, v, u * u, u * v, v * v};
+}
+
+/// A valley that runs straight through a fit's reach, as a fold, a crease or the side of the nose does. Its profile
+/// across is free: a row of narrow Gaussian bumps side by side, each as deep as the fit finds.
+struct Fold {
+    static constexpr int bumps = 7;
+    /// Of the gap between the bumps.
+    static constexpr double bumpSpread = 0.6;
+
+    /// Towards which the valley is crossed, in radians.
+    double angle = 0;
+    /// In pixels.
+    double gap = 1;
+    /// How much each bump darkens the green.
+    cv::Vec<double, bumps> green;
+
+    /// Each bump's shape at an offset from the centre. Each is the last times a ratio that falls by the same factor
+    /// from one bump to the next, which spares all but two exponentials.
+    [[nodiscard]] cv::Vec<double, bumps> bumpsAt(double dx, double dy) const {
+        constexpr double twiceVariance = 2 * bumpSpread * bumpSpread;
+        static const double fall = std::exp(-2 / twiceVariance);
+        // How far across from the first bump's centre, in gaps.
+        constexpr int middle = bumps / 2;
+        const double first = (dx * std::cos(angle) + dy * std::sin(angle)) / gap + middle;
+        double shape = std::exp(-first * first / twiceVariance);
+        double ratio = std::exp((2 * first - 1) / twiceVariance);
+        cv::Vec<double, bumps> shapes;
+        for (int bump = 0; bump < bumps; ++bump) {
+            shapes[bump] = shape;
+            shape *= ratio;
+            ratio *= fall;
+        }
+        return shapes;
+    }
+    [[nodiscard]] double greenAt(double dx, double dy) const { return green.dot(bumpsAt(dx, dy)); }
+};
+
 /// How alike a dip is on every side of its centre, each side an eighth of the fit's reach around it. A side's darkening
 /// is the depth of the dip fitted to that side alone, as a share of the whole dip's depth.
 struct Sides {
@@ -258,6 +299,8 @@ struct RoundSpot {
     /// How much of the dip's body, from half a spread out to one and a half, its fit trusts: all of it for the plain
     /// fit.
     double trustedBody = 1;
+    /// What darkens the skin around besides, where the fit found the dip on a fold.
+    std::optional<Fold> fold;
 };
 
 /// How a dip is looked for and judged: the bare skin that it is fitted to, the mix of log colours that the fit is
@@ -266,11 +309,15 @@ struct Judging {
     cv::Mat1b bare;
     cv::Vec3d weights;
     double minMixDepth = 0;
+    /// Where a dip may be fitted beside a fold.
+    cv::Mat1b folded;
 };
 
-/// `shading` and `depth`, above 0, are the fit's in the mix of log colours in `weights`.
+/// `skinAt`, the level of the skin without the dip at an offset from the centre, and `depth`, above 0, are the fit's in
+/// the mix of log colours in `weights`.
+template <typename SkinAt>
 Sides sidesOf(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, int reach, double spread,
-              cv::Vec3d weights, const cv::Vec<double, 6>& shading, double depth) {
+              cv::Vec3d weights, const SkinAt& skinAt, double depth) {
     constexpr int sideCount = 8;
     std::array<double, sideCount> darkening{}, weight{}, allWeight{};
     const cv::Rect window =
@@ -284,9 +331,7 @@ Sides sidesOf(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, in
                 std::size_t(std::min(sideCount - 1, int((std::atan2(dy, dx) + CV_PI) / (2 * CV_PI) * sideCount)));
             allWeight[side] += shape * shape;
             if (bare(y, x) == 0) continue;
-            const double u = dx / reach, v = dy / reach;
-            const double below =
-                shading.dot(cv::Vec<double, 6>(1, u, v, u * u, u * v, v * v)) - weights.dot(cv::Vec3d(logs(y, x)));
+            const double below = skinAt(dx, dy) - weights.dot(cv::Vec3d(logs(y, x)));
             darkening[side] += below * shape;
             weight[side] += shape * shape;
         }
@@ -334,11 +379,13 @@ public:
           centre_(centre),
           spread_(spread),
           weights_(weights),
-          reach_(cvRound(fitReach * spread * spreadSteps.back())),
+          reach_(reachOf(spread)),
           window_(cv::Rect(centre.x - reach_, centre.y - reach_, 2 * reach_ + 1, 2 * reach_ + 1) &
                   cv::Rect({}, logs.size())) {}
 
     [[nodiscard]] int reach() const { return reach_; }
+    /// Of a fit about the given spread, in pixels.
+    static int reachOf(double spread) { return cvRound(fitReach * spread * spreadSteps.back()); }
 
     /// Whether enough of the place is bare skin to say what its level is.
     [[nodiscard]] bool hasEnoughSkin() const {
@@ -558,8 +605,10 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
         spot.trustedBody = fit.meanTrust(fit.trustAfter(best), spot.spread, bodyFrom, bodyTo);
     }
     if (best.terms.mixDepth > 0) {
-        spot.sides =
-            sidesOf(logs, bare, centre, fit.reach(), spot.spread, weights, best.terms.mixShading, best.terms.mixDepth);
+        const auto skinAt = [&](double dx, double dy) {
+            return best.terms.mixShading.dot(shadingTerms(dx / fit.reach(), dy / fit.reach()));
+        };
+        spot.sides = sidesOf(logs, bare, centre, fit.reach(), spot.spread, weights, skinAt, best.terms.mixDepth);
     }
     return spot;
 }
@@ -568,6 +617,227 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
 std::optional<RoundSpot> dipAt(const cv::Mat3f& logs, const Judging& judging, cv::Point centre, double spread,
                                bool robust = false) {
     auto spot = fitSpot(logs, judging.bare, centre, spread, judging.weights, robust);
+    if (!spot || spot->depth[1] <= 0 || judging.weights.dot(cv::Vec3d(spot->depth)) <= judging.minMixDepth)
+        return std::nullopt;
+    return spot;
+}
+
+/// Where a fold runs through a spot, one round dip cannot take the spot without the fold, nor smooth shading the fold:
+/// the fits above come out shallow, or darker on one side than on the other. Here smooth shading, a `Fold` and a
+/// Gaussian dip are fitted together. The fold is what runs on beyond the spot: it is crossed towards the one of a few
+/// directions that best explains the skin there, around the place, without a dip. The dip is then looked for at a few
+/// spreads and within half a spread of the place, since the fold's shade draws the darkest point off the spot's
+/// centre, and all is fitted again about the dip found.
+class FoldedFit {
+public:
+    FoldedFit(const cv::Mat3f& logs, const Judging& judging, double spread)
+        : logs_(logs),
+          bare_(judging.bare),
+          weights_(judging.weights),
+          spread_(spread),
+          reach_(SpotFit::reachOf(spread)) {}
+
+    [[nodiscard]] std::optional<RoundSpot> dipAbout(cv::Point place) const {
+        const Pixels around = pixelsAbout(place);
+        Pixels beyond;
+        std::ranges::copy_if(around, std::back_inserter(beyond), [&](const Pixel& pixel) {
+            return pixel.offset.dot(pixel.offset) > foldFrom * foldFrom * spread_ * spread_;
+        });
+        std::optional<Fold> fold;
+        double leastLeft = std::numeric_limits<double>::infinity();
+        for (int direction = 0; direction < directions; ++direction) {
+            const Fold crossed{.angle = CV_PI * direction / directions, .gap = spread_};
+            if (const auto skin = solved(sumsOf(beyond, rowsOf(beyond, crossed)), skinTerms);
+                skin && skin->left < leastLeft) {
+                leastLeft = skin->left;
+                fold = crossed;
+            }
+        }
+        if (!fold) return std::nullopt;
+
+        const Rows rows = rowsOf(around, *fold);
+        const Sums skinSums = sumsOf(around, rows);
+        const double shift = mostShift * spread_;
+        std::optional<std::pair<cv::Point, double>> best;
+        leastLeft = std::numeric_limits<double>::infinity();
+        for (const double step : SpotFit::spreadSteps) {
+            for (int y = -1; y <= 1; ++y) {
+                for (int x = -1; x <= 1; ++x) {
+                    const cv::Point2d offset(x * shift, y * shift);
+                    const auto fit = solved(withDip(skinSums, around, rows, offset, spread_ * step), allTerms);
+                    if (!fit || fit->left >= leastLeft) continue;
+                    leastLeft = fit->left;
+                    best = {place + cv::Point(cvRound(offset.x), cvRound(offset.y)), spread_ * step};
+                }
+            }
+        }
+        if (!best) return std::nullopt;
+        const auto [centre, spread] = *best;
+        if (!SpotFit(logs_, bare_, centre, spread_, weights_).hasEnoughSkin()) return std::nullopt;
+        auto spot = spotAt(centre, spread, *fold);
+        // Where no fold runs through the spot, the fold's free profile has only been bent to the pores or to a wrinkle
+        // beside it, and the plain fits have judged the place already.
+        if (spot && foldDepthThrough(*spot) < minFoldShare * spot->depth[1]) return std::nullopt;
+        return spot;
+    }
+
+private:
+    static constexpr int directions = 12;
+    /// In spreads: where the fold is looked for, beyond the spot; and how far the dip may lie from the place.
+    static constexpr double foldFrom = 2;
+    static constexpr double mostShift = 0.5;
+    /// Of the dip's depth in the green: the least that the fold has to darken the green through the spot.
+    static constexpr double minFoldShare = 0.25;
+    static constexpr int skinTerms = shadingCount + Fold::bumps;
+    static constexpr int allTerms = skinTerms + 1;
+    /// Of the count of pixels: holds still a bump that no bare skin lies under.
+    static constexpr double bumpRidge = 1e-6;
+
+    struct Pixel {
+        cv::Point2d offset;
+        cv::Vec3d value;
+    };
+    using Pixels = std::vector<Pixel>;
+    /// Each pixel's terms of the skin without the dip: smooth shading and the fold's bumps.
+    using Rows = std::vector<cv::Vec<double, skinTerms>>;
+
+    struct Sums {
+        cv::Matx<double, allTerms, allTerms> normal = cv::Matx<double, allTerms, allTerms>::zeros();
+        cv::Matx<double, allTerms, 3> moments = cv::Matx<double, allTerms, 3>::zeros();
+        double squares = 0;
+    };
+    struct Solved {
+        cv::Mat1d terms;
+        double left = 0;
+    };
+
+    /// The most that the fold darkens the green within a spread of the dip's centre, across it.
+    static double foldDepthThrough(const RoundSpot& spot) {
+        constexpr int steps = 8;
+        const Fold& fold = *spot.fold;
+        double deepest = -std::numeric_limits<double>::infinity();
+        for (int step = -steps; step <= steps; ++step) {
+            const double across = spot.spread * step / steps;
+            deepest = std::max(deepest, fold.greenAt(across * std::cos(fold.angle), across * std::sin(fold.angle)));
+        }
+        return deepest;
+    }
+
+    [[nodiscard]] Pixels pixelsAbout(cv::Point centre) const {
+        Pixels pixels;
+        const cv::Rect window =
+            cv::Rect(centre.x - reach_, centre.y - reach_, 2 * reach_ + 1, 2 * reach_ + 1) & cv::Rect({}, logs_.size());
+        for (int y = window.y; y < window.br().y; ++y) {
+            for (int x = window.x; x < window.br().x; ++x) {
+                const cv::Point2d offset(x - centre.x, y - centre.y);
+                if (offset.dot(offset) <= reach_ * reach_ && bare_(y, x) != 0)
+                    pixels.push_back({offset, cv::Vec3d(logs_(y, x))});
+            }
+        }
+        return pixels;
+    }
+
+    [[nodiscard]] Rows rowsOf(const Pixels& pixels, const Fold& fold) const {
+        Rows rows(pixels.size());
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const cv::Point2d& offset = pixels[i].offset;
+            const cv::Vec<double, shadingCount> shading = shadingTerms(offset.x / reach_, offset.y / reach_);
+            const cv::Vec<double, Fold::bumps> bumps = fold.bumpsAt(offset.x, offset.y);
+            for (int term = 0; term < shadingCount; ++term) rows[i][term] = shading[term];
+            for (int bump = 0; bump < Fold::bumps; ++bump) rows[i][shadingCount + bump] = -bumps[bump];
+        }
+        return rows;
+    }
+
+    [[nodiscard]] Sums sumsOf(const Pixels& pixels, const Rows& rows) const {
+        Sums sums;
+        for (std::size_t p = 0; p < pixels.size(); ++p) {
+            const auto& row = rows[p];
+            for (int i = 0; i < skinTerms; ++i) {
+                for (int j = i; j < skinTerms; ++j) sums.normal(i, j) += row[i] * row[j];
+                for (int c = 0; c < 3; ++c) sums.moments(i, c) += row[i] * pixels[p].value[c];
+            }
+            const double mixed = weights_.dot(pixels[p].value);
+            sums.squares += mixed * mixed;
+        }
+        for (int i = 0; i < skinTerms; ++i)
+            for (int j = 0; j < i; ++j) sums.normal(i, j) = sums.normal(j, i);
+        return sums;
+    }
+
+    /// The same with the dip's terms added, at `centre` from the place.
+    static Sums withDip(Sums sums, const Pixels& pixels, const Rows& rows, cv::Point2d centre, double spread) {
+        constexpr int dip = allTerms - 1;
+        for (std::size_t p = 0; p < pixels.size(); ++p) {
+            const cv::Point2d gap = pixels[p].offset - centre;
+            const double shape = -std::exp(-gap.dot(gap) / (2 * spread * spread));
+            for (int i = 0; i < skinTerms; ++i) sums.normal(i, dip) += rows[p][i] * shape;
+            sums.normal(dip, dip) += shape * shape;
+            for (int c = 0; c < 3; ++c) sums.moments(dip, c) += shape * pixels[p].value[c];
+        }
+        for (int i = 0; i < skinTerms; ++i) sums.normal(dip, i) = sums.normal(i, dip);
+        return sums;
+    }
+
+    /// What the least squares with the first `used` terms find, and what they leave of the mix.
+    [[nodiscard]] std::optional<Solved> solved(const Sums& sums, int used) const {
+        cv::Mat1d a(used, used), b(used, 3);
+        const double ridge = bumpRidge * sums.normal(0, 0);
+        for (int i = 0; i < used; ++i) {
+            for (int j = 0; j < used; ++j) a(i, j) = sums.normal(i, j);
+            if (i >= shadingCount && i < skinTerms) a(i, i) += ridge;
+            for (int c = 0; c < 3; ++c) b(i, c) = sums.moments(i, c);
+        }
+        Solved found;
+        if (!cv::solve(a, b, found.terms, cv::DECOMP_CHOLESKY)) return std::nullopt;
+        const cv::Mat1d w(weights_);
+        found.left = sums.squares - cv::Mat1d(found.terms * w).dot(b * w);
+        return found;
+    }
+
+    [[nodiscard]] std::optional<RoundSpot> spotAt(cv::Point centre, double spread, Fold fold) const {
+        const Pixels around = pixelsAbout(centre);
+        const Rows rows = rowsOf(around, fold);
+        const Sums skinSums = sumsOf(around, rows);
+        const auto skin = solved(skinSums, skinTerms);
+        const auto fit = solved(withDip(skinSums, around, rows, {}, spread), allTerms);
+        if (!skin || !fit || skin->left <= 0) return std::nullopt;
+        const cv::Mat1d mix = fit->terms * cv::Mat1d(weights_);
+        cv::Vec<double, shadingCount> mixShading;
+        cv::Vec<double, Fold::bumps> mixFold;
+        // Like a dip that only the robust fit found, it stands after those of the plain fit, and its core lies on what
+        // the fit set apart from smooth shading.
+        RoundSpot spot{
+            .centre = centre, .spread = spread, .reach = reach_, .fit = 1 - fit->left / skin->left, .robust = true};
+        for (int c = 0; c < 3; ++c) spot.depth[c] = float(std::clamp(fit->terms(allTerms - 1, c), -maxDepth, maxDepth));
+        for (int term = 0; term < shadingCount; ++term) {
+            spot.shading[term] = fit->terms(term, 1);
+            mixShading[term] = mix(term);
+        }
+        for (int bump = 0; bump < Fold::bumps; ++bump) {
+            fold.green[bump] = fit->terms(shadingCount + bump, 1);
+            mixFold[bump] = mix(shadingCount + bump);
+        }
+        spot.fold = fold;
+        if (const double mixDepth = mix(allTerms - 1); mixDepth > 0) {
+            const auto skinAt = [&](double dx, double dy) {
+                return mixShading.dot(shadingTerms(dx / reach_, dy / reach_)) - mixFold.dot(fold.bumpsAt(dx, dy));
+            };
+            spot.sides = sidesOf(logs_, bare_, centre, reach_, spread, weights_, skinAt, mixDepth);
+        }
+        return spot;
+    }
+
+    const cv::Mat3f& logs_;
+    const cv::Mat1b& bare_;
+    cv::Vec3d weights_;
+    double spread_;
+    int reach_;
+};
+
+/// The same as `dipAt` beside a fold.
+std::optional<RoundSpot> foldedDipAt(const cv::Mat3f& logs, const Judging& judging, cv::Point place, double spread) {
+    auto spot = FoldedFit(logs, judging, spread).dipAbout(place);
     if (!spot || spot->depth[1] <= 0 || judging.weights.dot(cv::Vec3d(spot->depth)) <= judging.minMixDepth)
         return std::nullopt;
     return spot;
@@ -589,7 +859,8 @@ bool isLifted(const RoundSpot& spot, float spotScale) {
     /// still lifted where it darkens every side of its centre alike and where bare skin lies on every side: a dip
     /// half over a feature's edge is often the edge's own shadow. It has to explain some of the unevenness all the
     /// same. Smaller dips, in face units, are left to be healed from their rims: judged by their sides, many a stretch
-    /// of a crease between pores passes for one.
+    /// of a crease between pores passes for one. Nor is a dip fitted beside a fold lifted so: the fold's free profile
+    /// bends to the net of wrinkles around, and its dip then takes the shade of a crease for a spot.
     constexpr double minRoundFit = 0.25;
     constexpr double minSideCover = 0.9;
     constexpr float minRoundScale = 0.03F;
@@ -599,8 +870,8 @@ bool isLifted(const RoundSpot& spot, float spotScale) {
     constexpr double maxDepthOfASpot = 1.0;
     const Sides& sides = spot.sides;
     if (spot.depth[1] >= maxDepthOfASpot) return false;
-    return spot.fit > minFit || (spotScale >= minRoundScale && spot.fit > minRoundFit && darkensEverySideAlike(sides) &&
-                                 sides.leastCover >= minSideCover);
+    return spot.fit > minFit || (!spot.fold && spotScale >= minRoundScale && spot.fit > minRoundFit &&
+                                 darkensEverySideAlike(sides) && sides.leastCover >= minSideCover);
 }
 
 /// Where a lifted dip may have left the rim of a larger spot: the widest of the other dips that were found about it and
@@ -687,7 +958,26 @@ struct Signal {
     bool isolated;
     /// Whether the cores that no dip fits are healed from their rims.
     bool healsCores;
+    /// Where a dip may also be fitted beside a fold.
+    cv::Mat1b folded;
 };
+
+/// Below the lower lids, where the folds of a smile and the creases about the mouth and the chin run through spots.
+/// Higher up, the side of the nose meets the hollow under the brow at the eye's inner corner, and a fold and a dip
+/// fitted together take that corner for a spot, as they take the frown lines between the brows.
+cv::Mat1b belowTheEyes(const FaceCrop& crop) {
+    /// In face units: clear of the shadow under the eyes.
+    constexpr float margin = 0.15F;
+    const glm::vec2 left = crop.points[landmark::leftEye.bottom], right = crop.points[landmark::rightEye.bottom];
+    const glm::vec2 along = glm::normalize(right - left);
+    // Across the eyes' line towards the mouth, as y points down.
+    const glm::vec2 down(-along.y, along.x);
+    cv::Mat1b below(crop.colours.size());
+    below.forEach([&](std::uint8_t& pixel, const int* at) {
+        pixel = glm::dot(glm::vec2(at[1], at[0]) - left, down) > margin * crop.unit ? 255 : 0;
+    });
+    return below;
+}
 
 /// Red spots are darker in green too, but often less than a fold or a wrinkle in their ring, which shading darkens in
 /// every colour alike. They are only lifted where a Gaussian fits them, since the amber rims of glasses are red.
@@ -696,19 +986,22 @@ std::array<Signal, 2> signalsOf(const FaceCrop& crop, const cv::Mat3f& logs, con
     constexpr float shadingRadius = 0.3F;
     /// A lift draws nothing in from around a spot, so the red spots that are only lifted may lie nearer the features.
     constexpr float liftMargin = 0.06F;
+    const cv::Mat1b folded = belowTheEyes(crop);
     return {Signal{.values = greenWithoutShading(crop, shadingRadius),
                    .bare = bare,
                    .weights = {0, 1, 0},
                    .contrastShare = 1,
                    .isolated = true,
-                   .healsCores = true},
+                   .healsCores = true,
+                   .folded = folded},
             Signal{.values = rednessWithoutShading(logs, shadingRadius, crop.unit),
                    .bare = crop.bareSkin(liftMargin) > 127,
                    .looserBare = crop.bareSkin(liftMargin, skinEdgeMargin) > 127,
                    .weights = {-1, 1, 0},
                    .contrastShare = 0.6,
                    .isolated = false,
-                   .healsCores = false}};
+                   .healsCores = false,
+                   .folded = folded}};
 }
 
 /// The dips to lift among those fitted at `places`, at `spotScale` in face units and `scale` in pixels.
@@ -720,6 +1013,7 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
     cv::findNonZero(places, centres);
     for (const cv::Point centre : centres) {
         auto spot = dipAt(logs, judging, centre, scale);
+        const bool found = spot.has_value();
         // Where the plain fit finds no spot to lift, the robust fit looks again. It sets aside what disagrees with it,
         // so its dip has to darken every side of its centre alike in the skin as it is: over a fold and the rim of
         // glasses, its curved shading made up a dip far deeper than any. And it has to trust most of the dip's own
@@ -728,6 +1022,12 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
         if (!spot || !isLifted(*spot, spotScale)) {
             spot = dipAt(logs, judging, centre, scale, true);
             if (spot && (!darkensEverySideAlike(spot->sides) || spot->trustedBody < minTrustedBody)) spot.reset();
+        }
+        // Where the plain fit found a dip that neither fit could lift, a fold may run through the spot, and a fit that
+        // takes the fold as well looks again.
+        if (found && (!spot || !isLifted(*spot, spotScale)) && judging.folded(centre) != 0) {
+            spot = foldedDipAt(logs, judging, centre, scale);
+            if (spot && !darkensEverySideAlike(spot->sides)) spot.reset();
         }
         if (spot && isLifted(*spot, spotScale))
             lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
@@ -768,7 +1068,8 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
                         .minRoundness = minCoreRoundness,
                         .minIsolation = minIsolation};
     const auto judgingOn = [&](const cv::Mat1b& bare) {
-        return Judging{.bare = bare, .weights = signal.weights, .minMixDepth = 0.5 * contrastNeeded};
+        return Judging{
+            .bare = bare, .weights = signal.weights, .minMixDepth = 0.5 * contrastNeeded, .folded = signal.folded};
     };
     Cores cores = coresOf(signal.values, signal.bare, test);
     ScaleFindings found{.scale = scale, .heals = signal.healsCores};
@@ -836,7 +1137,9 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         if (std::ranges::any_of(findings.dips, near)) continue;
         findings.dips.push_back(spot);
         findings.places.push_back(entry.second);
-        cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
+        // The lift of a dip beside a fold is bounded by the fold's shade and often leaves some of the spot: the cores
+        // about it are healed from the lifted skin as well.
+        if (!spot.fold) cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
     }
     findings.rims = rimsAbout(findings.dips, fitted, liftedReach);
     for (const auto& [cores, scale] : coresByScale) {
@@ -873,7 +1176,9 @@ cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
         // raises the skin above the brightest of its ring, where the window holds one.
         const double ringFrom = (reach - 1) * dip.spread;
         // A dip that only the robust fit found may hold a fold through its core, which the lift would raise to the
-        // brightest skin around as a pale streak: it is raised no higher than the middle of its ring.
+        // brightest skin around as a pale streak: it is raised no higher than the middle of its ring. A dip fitted with
+        // its fold is bounded by the fold's shade instead, and the middle of a ring that the fold crosses would leave
+        // a third of the spot.
         std::vector<float> ring;
         for (int y = window.y; y < window.br().y; ++y) {
             for (int x = window.x; x < window.br().x; ++x) {
@@ -882,7 +1187,8 @@ cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
         }
         double ceiling = std::numeric_limits<double>::infinity();
         if (!ring.empty()) {
-            const auto bound = dip.robust ? ring.begin() + std::ptrdiff_t(ring.size() / 2) : ring.end() - 1;
+            const auto bound =
+                dip.robust && !dip.fold ? ring.begin() + std::ptrdiff_t(ring.size() / 2) : ring.end() - 1;
             std::nth_element(ring.begin(), bound, ring.end());
             ceiling = *bound;
         }
@@ -890,8 +1196,8 @@ cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
             for (int x = window.x; x < window.br().x; ++x) {
                 const double dx = x - dip.centre.x, dy = y - dip.centre.y;
                 const double u = dx / dip.reach, v = dy / dip.reach;
-                const cv::Vec<double, 6> terms(1, u, v, u * u, u * v, v * v);
-                const double room = std::max(std::min(dip.shading.dot(terms), ceiling) - smoothGreen(y, x), 0.0);
+                const double skin = dip.shading.dot(shadingTerms(u, v)) - (dip.fold ? dip.fold->greenAt(dx, dy) : 0);
+                const double room = std::max(std::min(skin, ceiling) - smoothGreen(y, x), 0.0);
                 const double shape = std::exp(-(dx * dx + dy * dy) / (2 * dip.spread * dip.spread));
                 const double raised = shape * dip.depth[1];
                 lift(y, x) += float(raised > room ? shape * room / raised : shape) * dip.depth;
