@@ -257,8 +257,8 @@ struct Fold {
     [[nodiscard]] cv::Vec<double, bumps> bumpsAt(double dx, double dy) const {
         constexpr double twiceVariance = 2 * bumpSpread * bumpSpread;
         static const double fall = std::exp(-2 / twiceVariance);
-        // How far across from the first bump's centre, in gaps.
         constexpr int middle = bumps / 2;
+        // How far across from the first bump's centre, in gaps.
         const double first = (dx * std::cos(angle) + dy * std::sin(angle)) / gap + middle;
         double shape = std::exp(-first * first / twiceVariance);
         double ratio = std::exp((2 * first - 1) / twiceVariance);
