@@ -613,13 +613,17 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
     return spot;
 }
 
-/// A fit at `spread` pixels that is a dip at all, darker in the green and in the mix it is judged by.
-std::optional<RoundSpot> dipAt(const cv::Mat3f& logs, const Judging& judging, cv::Point centre, double spread,
-                               bool robust = false) {
-    auto spot = fitSpot(logs, judging.bare, centre, spread, judging.weights, robust);
+/// The fit where it is a dip at all, darker in the green and in the mix it is judged by.
+std::optional<RoundSpot> dipOf(std::optional<RoundSpot> spot, const Judging& judging) {
     if (!spot || spot->depth[1] <= 0 || judging.weights.dot(cv::Vec3d(spot->depth)) <= judging.minMixDepth)
         return std::nullopt;
     return spot;
+}
+
+/// A fit at `spread` pixels that is a dip at all.
+std::optional<RoundSpot> dipAt(const cv::Mat3f& logs, const Judging& judging, cv::Point centre, double spread,
+                               bool robust = false) {
+    return dipOf(fitSpot(logs, judging.bare, centre, spread, judging.weights, robust), judging);
 }
 
 /// Where a fold runs through a spot, one round dip cannot take the spot without the fold, nor smooth shading the fold:
@@ -837,10 +841,7 @@ private:
 
 /// The same as `dipAt` beside a fold.
 std::optional<RoundSpot> foldedDipAt(const cv::Mat3f& logs, const Judging& judging, cv::Point place, double spread) {
-    auto spot = FoldedFit(logs, judging, spread).dipAbout(place);
-    if (!spot || spot->depth[1] <= 0 || judging.weights.dot(cv::Vec3d(spot->depth)) <= judging.minMixDepth)
-        return std::nullopt;
-    return spot;
+    return dipOf(FoldedFit(logs, judging, spread).dipAbout(place), judging);
 }
 
 /// Whether each side of a dip's centre darkens by much the same share of its depth, as a spot does and a crease beside
