@@ -1,6 +1,9 @@
 #include "analysis/colour_cut.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -27,14 +30,19 @@ cv::Mat modelAbout(cv::Vec3d mean) {
     return model;
 }
 
-/// Pixels near one of two colours, at random.
-cv::Mat3b speckled(std::mt19937& random, cv::Vec3d one, cv::Vec3d other) {
+/// Pixels near one of two colours, at random, in square patches of `patch` pixels.
+cv::Mat3b speckled(std::mt19937& random, cv::Vec3d one, cv::Vec3d other, int size = side, int patch = 1) {
     std::normal_distribution<double> noise(0, 30);
     std::bernoulli_distribution either;
-    cv::Mat3b picture(side, side);
-    for (cv::Vec3b& pixel : picture) {
-        const cv::Vec3d mean = either(random) ? one : other;
-        for (int c = 0; c < 3; ++c) pixel[c] = cv::saturate_cast<std::uint8_t>(mean[c] + noise(random));
+    cv::Mat3b picture(size, size);
+    for (int top = 0; top < size; top += patch) {
+        for (int left = 0; left < size; left += patch) {
+            const cv::Vec3d mean = either(random) ? one : other;
+            for (cv::Vec3b& pixel :
+                 cv::Mat3b(picture(cv::Rect(left, top, patch, patch) & cv::Rect(0, 0, size, size)))) {
+                for (int c = 0; c < 3; ++c) pixel[c] = cv::saturate_cast<std::uint8_t>(mean[c] + noise(random));
+            }
+        }
     }
     return picture;
 }
@@ -53,14 +61,14 @@ public:
             asObject_.push_back(unlikeliness(front));
         }
         double squares = 0;
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
+        for (int y = 0; y < picture.rows; ++y) {
+            for (int x = 0; x < picture.cols; ++x) {
                 for (const cv::Point step : {cv::Point(1, 0), cv::Point(1, 1), cv::Point(0, 1), cv::Point(-1, 1)}) {
                     const cv::Point a(x, y), b = a + step;
-                    if (b.x < 0 || b.x >= side || b.y >= side) continue;
+                    if (b.x < 0 || b.x >= picture.cols || b.y >= picture.rows) continue;
                     const cv::Vec3d offset = cv::Vec3d(picture(a)) - cv::Vec3d(picture(b));
                     const double weight = step.x != 0 && step.y != 0 ? edgeWeight / std::sqrt(2.0) : edgeWeight;
-                    pairs_.push_back({a.y * side + a.x, b.y * side + b.x, weight, offset.dot(offset)});
+                    pairs_.push_back({a.y * picture.cols + a.x, b.y * picture.cols + b.x, weight, offset.dot(offset)});
                     squares += offset.dot(offset);
                 }
             }
@@ -76,6 +84,64 @@ public:
             if (object[std::size_t(pair.a)] != object[std::size_t(pair.b)]) energy += pair.weight;
         }
         return energy;
+    }
+
+    /// The least energy of all labellings that keep the certain pixels of `labels` on their sides, as the largest
+    /// flow from the object's end to the backdrop's, found by blocking flows along shortest paths (Dinic, 1970).
+    [[nodiscard]] double least(const cv::Mat1b& labels) const {
+        const std::size_t nodes = asObject_.size() + 2;
+        const int pixels = int(asObject_.size()), source = pixels, sink = pixels + 1;
+        std::vector<std::vector<int>> arcs(nodes);
+        std::vector<int> head;
+        std::vector<double> residual;
+        const auto join = [&](int from, int to, double there, double back) {
+            arcs[std::size_t(from)].push_back(int(head.size()));
+            head.push_back(to);
+            residual.push_back(there);
+            arcs[std::size_t(to)].push_back(int(head.size()));
+            head.push_back(from);
+            residual.push_back(back);
+        };
+        constexpr double certain = 1e12;
+        for (int i = 0; i < pixels; ++i) {
+            // Cut when the pixel is taken for backdrop, and when it is taken for the object.
+            join(source, i, labels(i) == cv::GC_FGD ? certain : asBackdrop_[std::size_t(i)], 0);
+            join(i, sink, labels(i) == cv::GC_BGD ? certain : asObject_[std::size_t(i)], 0);
+        }
+        for (const Pair& pair : pairs_) join(pair.a, pair.b, pair.weight, pair.weight);
+        std::vector<int> level, next;
+        const std::function<double(int, double)> push = [&](int at, double most) -> double {
+            if (at == sink) return most;
+            for (int& i = next[std::size_t(at)]; i < int(arcs[std::size_t(at)].size()); ++i) {
+                const int arc = arcs[std::size_t(at)][std::size_t(i)], to = head[std::size_t(arc)];
+                if (residual[std::size_t(arc)] <= 0 || level[std::size_t(to)] != level[std::size_t(at)] + 1) continue;
+                if (const double pushed = push(to, std::min(most, residual[std::size_t(arc)])); pushed > 0) {
+                    residual[std::size_t(arc)] -= pushed;
+                    residual[std::size_t(arc ^ 1)] += pushed;
+                    return pushed;
+                }
+            }
+            return 0;
+        };
+        double flow = 0;
+        for (;;) {
+            level.assign(nodes, -1);
+            level[std::size_t(source)] = 0;
+            std::deque<int> queue{source};
+            while (!queue.empty()) {
+                const int at = queue.front();
+                queue.pop_front();
+                for (const int arc : arcs[std::size_t(at)]) {
+                    const int to = head[std::size_t(arc)];
+                    if (residual[std::size_t(arc)] <= 0 || level[std::size_t(to)] >= 0) continue;
+                    level[std::size_t(to)] = level[std::size_t(at)] + 1;
+                    queue.push_back(to);
+                }
+            }
+            if (level[std::size_t(sink)] < 0) return flow;
+            next.assign(nodes, 0);
+            while (const double pushed = push(source, std::numeric_limits<double>::infinity())) flow += pushed;
+        }
     }
 
 private:
@@ -132,6 +198,33 @@ TEST(ColourCut, FindsTheCheapestCutAndAgainFromItsLastFlow) {
         models = {modelAbout(blue), modelAbout(pink)};
         cut.cut(labels, models, 1, ColourCut::Fit::frozen);
         EXPECT_EQ(objectOf(labels), cheapest(Energy(picture, blue, pink), labels)) << trial;
+    }
+}
+
+// Large enough that each quarter holds long paths through patches of either colour, whose flow the whole grid then
+// has to join across the quarters' seams.
+TEST(ColourCut, FindsTheCheapestCutOfALargerGridAndAgainFromItsLastFlow) {
+    constexpr int size = 36;
+    std::mt19937 random(11);
+    const cv::Vec3d blue(60, 110, 150), orange(200, 90, 60), pink(220, 150, 160);
+    for (int trial = 0; trial < 3; ++trial) {
+        const cv::Mat3b picture = speckled(random, blue, orange, size, 3 + trial);
+        cv::Mat1b labels(size, size, std::uint8_t{cv::GC_PR_BGD});
+        labels(cv::Rect(0, 0, size, 1)).setTo(cv::GC_BGD);
+        labels(cv::Rect(size / 2 - 2, size / 2 - 2, 4, 4)).setTo(cv::GC_FGD);
+        ColourCut cut(picture);
+        ColourModels models{modelAbout(blue), modelAbout(orange)};
+        cut.cut(labels, models, 1, ColourCut::Fit::frozen);
+        const Energy energy(picture, blue, orange);
+        const double least = energy.least(labels);
+        EXPECT_NEAR(energy.of(objectOf(labels)), least, 1e-9 * least) << trial;
+
+        labels(cv::Rect(0, size - 3, 3, 3)).setTo(cv::GC_FGD);
+        models = {modelAbout(blue), modelAbout(pink)};
+        cut.cut(labels, models, 1, ColourCut::Fit::frozen);
+        const Energy again(picture, blue, pink);
+        const double leastAgain = again.least(labels);
+        EXPECT_NEAR(again.of(objectOf(labels)), leastAgain, 1e-9 * leastAgain) << trial;
     }
 }
 
