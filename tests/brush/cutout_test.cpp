@@ -92,6 +92,21 @@ TEST(AutoCutout, AStrokeKeepsTheObjectWithoutTheThingOfItsColoursBesideIt) {
     }
 }
 
+Picture mirrored(const Picture& picture) {
+    return makePicture({picture.width, picture.height},
+                       [&](int x, int y) { return pixelAt(picture, picture.width - 1 - x, y); });
+}
+
+TEST(AutoCutout, TheFinerCutLeavesOutAFaceOfTheObjectsColoursBesideIt) {
+    // A spoon filled with skin beside a face: the finer cut, made from the frame, kept the face with the spoon where
+    // the coarser first cut had left it out, about five times the spoon's area, an overlap of 0.19.
+    const Picture portrait = test::portrait().picture;
+    const Composite& composite = test::composite("a spoon with a thin handle");
+    const CompositeScene scene = sceneOf(composite, {portrait, mirrored(portrait)});
+    Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
+    EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.65);
+}
+
 bool onFurryFace(int x, int y) {
     return x < 330 && std::hypot(x - 200, y - 160) < 190;
 }
@@ -152,8 +167,9 @@ TEST(AutoCutout, AStrokeAcrossAFaceKeepsMoreThanItsEyes) {
         int stroked = 0;
         int kept = 0;
         for (std::size_t i = 0; i + 1 < stroke.size(); ++i) {
-            for (float along = 0; along < 1; along += 0.02F) {
-                const glm::ivec2 at(glm::mix(stroke[i], stroke[i + 1], along) * size.vec());
+            constexpr int steps = 50;
+            for (int step = 0; step < steps; ++step) {
+                const glm::ivec2 at(glm::mix(stroke[i], stroke[i + 1], float(step) / steps) * size.vec());
                 ++stroked;
                 kept += int(pixelAt(cut, at.x, at.y).a > 127);
             }

@@ -95,6 +95,9 @@ constexpr double finerReach = 0.02;
 constexpr double largestFinerPart = 0.1;
 /// Of the finer cut: a coarser one that keeps less has mistaken a part of the object for all of it.
 constexpr double leastCoarserShare = 0.5;
+/// Of the finer cut: parts that it adds away from the stroke and the coarser cut, which are judged again where they
+/// add up to more. Slivers along the outline are not worth another cut.
+constexpr double leastDoubtedShare = 0.02;
 
 cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     cv::Mat result;
@@ -603,6 +606,30 @@ private:
     cv::Mat1b object_, held_, wider_;
 };
 
+/// Where the finer cut adds parts that neither the stroke nor the coarser cut touch, they are judged again by a colour
+/// cut whose models are learnt only where the two cuts agree, as object or as backdrop. A cut from the frame can
+/// add such a part where it mistakes a thing beside the object, of about its colours, for a part that the first cut
+/// stopped short of: the other thing is then more like the backdrop around it than like the object.
+cv::Mat1b judgedAgain(const Sketch& finer, const cv::Mat1b& object, const cv::Mat1b& coarser) {
+    const cv::Mat1b added = object & ~coarser;
+    const cv::Mat1b doubted = added & ~partsTouching(added, finer.stroke);
+    if (cv::countNonZero(doubted) <= leastDoubtedShare * cv::countNonZero(object)) return object;
+    cv::Mat1b agreedObject;
+    cv::Mat1b agreedBackdrop;
+    cv::erode(object & ~doubted, agreedObject, {});
+    cv::erode(~object, agreedBackdrop, {});
+    if (cv::countNonZero(agreedObject) < leastSamples || cv::countNonZero(agreedBackdrop) < leastSamples) return object;
+    const cv::Mat1b unsure = ~(agreedObject | agreedBackdrop);
+    ColourModels models = modelsOf(finer.sketched.picture, agreedBackdrop, agreedObject);
+    cv::Mat1b labels(object.size(), cv::GC_BGD);
+    labels.setTo(cv::GC_FGD, agreedObject);
+    labels.setTo(cv::GC_PR_BGD, unsure);
+    labels.setTo(cv::GC_PR_FGD, unsure & object);
+    ColourCut cut(finer.sketched.inOwnColours);
+    cut.cut(labels, models, 1, ColourCut::Fit::frozen);
+    return partsTouching((labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD), finer.stroke);
+}
+
 /// The cut of the finer sketch, with a `coarser` one of the same picture cut beside it as a second opinion. All six
 /// cuts are made at once, each on a thread of its own, though the two that may stand for the finer first cut are
 /// needed only where it has shrunk or the coarser one was cut from the frame: on the finer picture each takes about as
@@ -639,6 +666,10 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
         const cv::Mat1b otherThings = beyond & ~smallPartsOf(beyond, largestFinerPart * kept);
         if (cv::countNonZero(otherThings) > 0) found.object = partsTouching(found.object & ~otherThings, cuts.stroke());
     }
+    // Where the finer cut was made from the frame but the coarser first cut stood, the coarser one found no part left
+    // out, and those that the finer one adds are doubtful.
+    if (found.by == Cut::fromFrame && coarserCut.by == Cut::first)
+        found.object = judgedAgain(finer, found.object, coarserObject);
     return found;
 }
 
