@@ -107,6 +107,21 @@ TEST(AutoCutout, TheFinerCutLeavesOutAFaceOfTheObjectsColoursBesideIt) {
     EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.65);
 }
 
+TEST(AutoCutout, TheFinerCutLeavesOutAThingBehindTheObjectThatTheStrokeDoesNotTouch) {
+    // A cup before a bowl, each filled with the portrait, the bowl's in other hues. The finer first cut kept the bowl
+    // with the cup, twice the cup's area, where the coarser cut kept the cup alone: an overlap of 0.46.
+    const Picture portrait = test::portrait().picture;
+    const Picture cup = mirrored(portrait);
+    const Picture bowl = makePicture({portrait.width, portrait.height}, [&](int x, int y) {
+        const Pixel pixel = pixelAt(cup, x, y);
+        return Pixel(pixel.b, pixel.r, pixel.g, pixel.a);
+    });
+    const Composite& composite = test::composite("a cup before a bowl");
+    const CompositeScene scene = sceneOf(composite, {portrait, cup, bowl});
+    Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
+    EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.9);
+}
+
 bool onFurryFace(int x, int y) {
     return x < 330 && std::hypot(x - 200, y - 160) < 190;
 }

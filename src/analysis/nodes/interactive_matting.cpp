@@ -93,7 +93,7 @@ constexpr double finerReach = 0.02;
 /// Of the finer cut: a part that lies beyond that reach and is larger is another thing, which the finer picture's
 /// edges let in, where the coarser cut has found an object of about the same size.
 constexpr double largestFinerPart = 0.1;
-/// Of the finer cut: a coarser one that keeps less has mistaken a part of the object for all of it.
+/// Of the finer cut: a coarser one that keeps less may have mistaken a part of the object for all of it.
 constexpr double leastCoarserShare = 0.5;
 /// Of the finer cut: parts that it adds away from the stroke and the coarser cut, which are judged again where they
 /// add up to more. Slivers along the outline are not worth another cut.
@@ -655,17 +655,18 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
         found.object |= coarserObject;
     // A finer picture only shows finer shapes: where it adds a large part that the coarser cut left out, as a helmet
     // beside the person, the two cuts differ in what belongs to the object, and the coarser one is less misled by fine
-    // edges.
+    // edges. Where the coarser cut keeps much less, it may have mistaken a part of the object for all of it, and only
+    // a part that the stroke does not touch either, as a thing behind the object of about its colours, is left out.
     const int kept = cv::countNonZero(found.object);
-    if (cv::countNonZero(coarserObject) > leastCoarserShare * kept) {
-        const int reach = std::max(1, cvRound(finerReach * std::max(coarserObject.cols, coarserObject.rows)));
-        cv::Mat1b nearCoarser;
-        cv::dilate(coarserObject, nearCoarser,
-                   cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * reach + 1, 2 * reach + 1}));
-        const cv::Mat1b beyond = found.object & ~nearCoarser;
-        const cv::Mat1b otherThings = beyond & ~smallPartsOf(beyond, largestFinerPart * kept);
-        if (cv::countNonZero(otherThings) > 0) found.object = partsTouching(found.object & ~otherThings, cuts.stroke());
-    }
+    const int reach = std::max(1, cvRound(finerReach * std::max(coarserObject.cols, coarserObject.rows)));
+    cv::Mat1b nearCoarser;
+    cv::dilate(coarserObject, nearCoarser,
+               cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * reach + 1, 2 * reach + 1}));
+    const cv::Mat1b beyond = found.object & ~nearCoarser;
+    cv::Mat1b otherThings = beyond & ~smallPartsOf(beyond, largestFinerPart * kept);
+    if (cv::countNonZero(coarserObject) <= leastCoarserShare * kept)
+        otherThings &= ~partsTouching(otherThings, cuts.stroke());
+    if (cv::countNonZero(otherThings) > 0) found.object = partsTouching(found.object & ~otherThings, cuts.stroke());
     // Where the finer cut was made from the frame but the coarser first cut stood, the coarser one found no part left
     // out, and those that the finer one adds are doubtful.
     if (found.by == Cut::fromFrame && coarserCut.by == Cut::first)
