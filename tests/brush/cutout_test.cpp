@@ -285,6 +285,17 @@ TEST(AutoCutout, AStrokeOverTheSharpPartOfAFaceKeepsASmallerCheekOutOfFocus) {
                                  0.95);
 }
 
+TEST(AutoCutout, AFaceThatFillsTheFrameLeavesOutTheFurBesideItAlongASideThatItDoesNotReach) {
+    // A furry face before another: the cut from the frame, taken for a part of the face that the first cut had left
+    // out, also kept the other face's fur that runs along the right side, and both packages kept 0.66 of the outline.
+    const Composite& composite = test::composite("an object that fills the frame");
+    const CompositeScene scene = sceneOf(composite, {furryFace(), furryFaceBeforeAPlainWall()});
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, scene.picture);
+        EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.75) << package;
+    }
+}
+
 TEST(AutoCutout, SendsAgainWhileNoAnswerComesAndCanBeUndoneMeanwhile) {
     Rig rig("zv_brush_cutout_auto", discs());
     const Picture before = rig.play(R"({"analysis": false})").picture();

@@ -562,6 +562,20 @@ public:
                added < largestPartAdded * kept;
     }
 
+    /// Of what the cut from the frame adds to the first cut, the parts that run to the top or a side of the frame where
+    /// the first cut does not. Those are other things along the frame, such as a flag or a second person beside the
+    /// object, whose colours the plain band could not teach the backdrop: a part of the object that the first cut
+    /// stopped short of lies within the object's outline, or runs off the picture with the rest of it.
+    [[nodiscard]] cv::Mat1b addedAlongFrame() const {
+        const cv::Mat1b added = wider_ & ~(object_ | sketch_.stroke);
+        const FrameLines lines(added.size());
+        cv::Mat1b notReached = cv::Mat1b::zeros(added.size());
+        for (const cv::Mat1b* line : {&lines.top, &lines.left, &lines.right}) {
+            if (cv::countNonZero(object_ & *line) == 0) notReached |= *line;
+        }
+        return partsTouching(added, notReached);
+    }
+
     [[nodiscard]] bool keepsLittleOfStroke() const {
         return cv::countNonZero(object_ & sketch_.stroke) < leastStrokeKept * cv::countNonZero(sketch_.stroke);
     }
@@ -573,7 +587,7 @@ public:
     /// alone. Where it has not shrunk by these rules but has kept little of the stroke, it may still have stopped at a
     /// part of the object unlike the rest, such as a cheek out of focus; then the cut from the frame stands for it, as
     /// it does where the first cut spread over the backdrop, or where the cut from the frame holds all of the first and
-    /// adds such a part.
+    /// adds such a part, less what it adds along the frame.
     /// `coarser` is what a coarser sketch of the same picture was cut by: it stands for that second test, since the
     /// finer picture's first cut keeps less of a stroke that did run over the backdrop. Each cut that this may take has
     /// to have been made.
@@ -585,13 +599,16 @@ public:
             if (const cv::Mat1b& again = fromFrame ? wider_ : held_; growthOf(again) > leastGrowth * seeded)
                 return {.object = again, .by = fromFrame ? Cut::fromFrame : Cut::held};
         } else if (const bool stoppedShort = coarser ? *coarser == Cut::fromFrame : keepsLittleOfStroke();
-                   spreadOverBackdrop() || addsAPartLeftOut() ||
+                   spreadOverBackdrop() ||
                    (stoppedShort && !wider_.empty() && growthOf(wider_) > leastGrowth * seeded)) {
             // A finer picture shows more of the fur's own edges, and its first cut can keep nearly all of the stroke
             // where it has shrunk onto the face's middle, as the coarser one's plainly does. Only the cut from the
             // frame is followed: it has guards of its own against taking in the backdrop, which the one with the
             // stroke held has not.
             return {.object = wider_, .by = Cut::fromFrame};
+        } else if (addsAPartLeftOut()) {
+            // Of the cut from the frame, only that part is wanted: the first cut has kept the rest of the object.
+            return {.object = wider_ & ~addedAlongFrame(), .by = Cut::fromFrame};
         }
         return {.object = object_};
     }
