@@ -485,6 +485,12 @@ TEST(SkinPictures, AcneRemovalTakesTheWholeOfALargerSpotBetweenTheBrows) {
     EXPECT_LT(std::abs(shareLeftOnThePortrait({263, 169}, 5.3F)), 1.0F / 3);
 }
 
+TEST(SkinPictures, AcneRemovalTakesTheWideRimThatTheLiftOfANarrowerDipLeavesOfASpot) {
+    // Among the wrinkles of the lower cheek the dip lifted was narrower than the spot, and what it left of the spot's
+    // rim explained too little of the skin around to be lifted: 0.42 of the spot was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({325.08F, 275.17F}, 5.33F)), 1.0F / 3);
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

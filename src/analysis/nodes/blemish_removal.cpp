@@ -918,6 +918,8 @@ struct Rim {
     /// The spread looked for, in pixels.
     double spread = 0;
     Judging judging;
+    /// The spread of the dip lifted there, in pixels.
+    double liftedSpread = 0;
 };
 
 /// A dip that would be lifted, with where it was found and how it was judged.
@@ -942,6 +944,7 @@ std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vect
         if (widest != nullptr && std::ranges::find(chosen, widest) == chosen.end()) {
             chosen.push_back(widest);
             rims.push_back(widest->second);
+            rims.back().liftedSpread = dip.spread;
         }
     }
     return rims;
@@ -1181,6 +1184,7 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         if (std::ranges::any_of(findings.dips, near)) continue;
         findings.dips.push_back(spot);
         findings.places.push_back(entry.second);
+        findings.places.back().liftedSpread = spot.spread;
         // The lift of a dip beside a fold is bounded by the fold's shade and often leaves some of the spot: the cores
         // about it are healed from the lifted skin as well.
         if (!spot.fold) cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
@@ -1267,9 +1271,18 @@ std::vector<RoundSpot> rimsLeft(const cv::Mat3b& lifted, const RoundFindings& fo
     /// dip is gone.
     constexpr double minRimFit = 0.1;
     const cv::Mat3f logs = logarithmOf(lifted);
+    /// Where what is left is wider than the dip lifted, that dip was the narrower part of a larger spot, whose rim
+    /// is left as a faint wide dip that explains little more of the skin around than its grain does. What is left of a
+    /// dip lifted too wide is narrower, and lifting it as well took the skin lighter than around.
+    constexpr double minWideRimFit = 0.05;
     const auto leftAt = [&](const Rim& rim) {
         auto spot = dipAt(logs, rim.judging, rim.centre, rim.spread);
-        if (spot && !(spot->fit > minRimFit && darkensEverySideAlike(spot->sides))) spot.reset();
+        if (!spot || !darkensEverySideAlike(spot->sides)) return std::optional<RoundSpot>();
+        if (spot->fit > minRimFit) return spot;
+        if (spot->spread <= rim.liftedSpread || spot->fit <= minWideRimFit) return std::optional<RoundSpot>();
+        // So faint a fit says too little of the shading to lift the deeper dip over curved shading: beside the mouth
+        // it came out twice as deep, and took the skin lighter than around.
+        spot->lift.reset();
         return spot;
     };
     std::vector<RoundSpot> left;
