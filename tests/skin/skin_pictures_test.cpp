@@ -458,22 +458,37 @@ float logLightAround(const Picture& picture, glm::vec2 centre, float radius) {
     return sum / float(count);
 }
 
-TEST(SkinPictures, AcneRemovalTakesASpotOffTheCreasesBesideTheChin) {
-    // No round dip fits a spot with a crease through it, nor smooth shading the crease: all of the spot was left.
+/// The share of a dark red spot painted on the sample portrait that the acne removal leaves, by the light over the
+/// spot's core, against the portrait without it as the removal leaves that.
+float shareLeftOnThePortrait(glm::vec2 spot, float spread) {
     const Subject subject = fullSizePortrait();
     const auto removed = [&](const Picture& picture) {
         Rig rig("acne_removal", picture);
         rig.player.setAnalysis(subject.analysis);
         return rig.set("acne_removal_intensity", 1).picture();
     };
-    constexpr glm::vec2 spot{318.1F, 298.4F};
-    constexpr float spread = 3.1F;
     const Picture before = withSpot(subject.picture, spot, spread, {0.86F, 0.67F, 0.7F});
     const auto darkening = [&](const Picture& picture, const Picture& plain) {
         return logLightAround(plain, spot, spread) - logLightAround(picture, spot, spread);
     };
-    const float left = darkening(removed(before), removed(subject.picture)) / darkening(before, subject.picture);
-    EXPECT_LT(std::abs(left), 2.0F / 3);
+    return darkening(removed(before), removed(subject.picture)) / darkening(before, subject.picture);
+}
+
+TEST(SkinPictures, AcneRemovalTakesASpotOffTheCreasesBesideTheChin) {
+    // No round dip fits a spot with a crease through it, nor smooth shading the crease: all of the spot was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({318.1F, 298.4F}, 3.1F)), 2.0F / 3);
+}
+
+TEST(SkinPictures, AcneRemovalTakesTheWholeOfALargerSpotBetweenTheBrows) {
+    // The skin there, spot and all, curves too little for curved shading to be fitted, and the dip fitted over flat
+    // shading came out shallower and narrower than the spot: 0.42 of it was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({263, 169}, 5.3F)), 1.0F / 3);
+}
+
+TEST(SkinPictures, AcneRemovalTakesTheWideRimThatTheLiftOfANarrowerDipLeavesOfASpot) {
+    // Among the wrinkles of the lower cheek the dip lifted was narrower than the spot, and what it left of the spot's
+    // rim explained too little of the skin around to be lifted: 0.42 of the spot was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({325.08F, 275.17F}, 5.33F)), 1.0F / 3);
 }
 
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {

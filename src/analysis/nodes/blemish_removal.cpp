@@ -34,6 +34,10 @@ constexpr float healingReach = float(inpaintRadius);
 constexpr double maxDepth = 1.3;
 /// In spreads of the wider: how near a lifted dip another is taken to be the same spot.
 constexpr double liftedReach = 2;
+/// In the logarithm of the green. A deeper dip, darker than a third of the skin around, is no spot but a shadow that a
+/// fit has bent into a round one, as beside the corner of glasses or under their rim: lifted, that shadow came out as
+/// an orange speck or a pale streak. A spot so dark on plain bare skin is still taken out.
+constexpr double maxDepthOfASpot = 1.0;
 
 /// Green shows both kinds of blemish, the dark and the red. `shadingRadius` is in face units.
 cv::Mat1f greenWithoutShading(const FaceCrop& crop, float shadingRadius) {
@@ -301,6 +305,13 @@ struct RoundSpot {
     double trustedBody = 1;
     /// What darkens the skin around besides, where the fit found the dip on a fold.
     std::optional<Fold> fold;
+    /// What is lifted, where it is not the dip as judged: the same terms, in the same reach.
+    struct Lift {
+        double spread = 0;
+        cv::Vec3f depth;
+        cv::Vec<double, 6> shading;
+    };
+    std::optional<Lift> lift;
 };
 
 /// How a dip is looked for and judged: the bare skin that it is fitted to, the mix of log colours that the fit is
@@ -311,6 +322,9 @@ struct Judging {
     double minMixDepth = 0;
     /// Where a dip may be fitted beside a fold.
     cv::Mat1b folded;
+    /// The least spread looked for, in pixels, at which a dip may be lifted as fitted over curved shading; see
+    /// `fitSpot`.
+    double curvedLiftFrom = std::numeric_limits<double>::infinity();
 };
 
 /// `skinAt`, the level of the skin without the dip at an offset from the centre, and `depth`, above 0, are the fit's in
@@ -441,6 +455,17 @@ public:
             best = {.step = step, .terms = found, .left = left, .shadingLeft = best.shadingLeft};
         }
         return best;
+    }
+
+    /// The dip that leaves the least over curved shading, whichever shading `best` takes.
+    [[nodiscard]] Best bestOverCurvedShading() const {
+        Best found{.left = std::numeric_limits<double>::infinity()};
+        for (std::size_t step = 0; step < spreadSteps.size(); ++step) {
+            Terms terms;
+            const double left = leftOver(curvedWithDip, step, terms);
+            if (left < found.left) found = {.step = step, .terms = terms, .left = left};
+        }
+        return found;
     }
 
     /// The mean of `trust` between `from` and `to` of a dip's spread `s` about the centre.
@@ -580,9 +605,9 @@ private:
 /// A fold, a wrinkle, the rim of glasses or the side of the nose within the fit's reach is no smooth shading, and a
 /// plain least-squares fit bends both the shading and the dip to it: beside a fold a larger spot came out far shallower
 /// than it is, or as a bump. A `robust` fit is made again, twice, trusting each pixel less the further it lies off the
-/// fit before.
+/// fit before. `liftsOverCurved`: whether the plain fit's dip may be lifted as fitted over curved shading.
 std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, double spread,
-                                 cv::Vec3d weights, bool robust) {
+                                 cv::Vec3d weights, bool robust, bool liftsOverCurved) {
     const int refits = robust ? 2 : 0;
     SpotFit fit(logs, bare, centre, spread, weights);
     if (!fit.hasEnoughSkin()) return std::nullopt;
@@ -610,6 +635,20 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
         };
         spot.sides = sidesOf(logs, bare, centre, fit.reach(), spot.spread, weights, skinAt, best.terms.mixDepth);
     }
+    // Where the skin curves too little, spot and all, for curved shading to judge the place by, a larger spot on a
+    // bending slope, as between the brows, still bends flat shading: the dip fitted over it comes out shallower and
+    // narrower than the spot, and its lift left almost half of it. The dip fitted over curved shading is lifted
+    // instead where it is the deeper, and no deeper than a spot can be; the fit over flat shading has judged the place
+    // already, and the lift stays bounded by the skin around as any lift is.
+    if (liftsOverCurved && refits == 0) {
+        const SpotFit::Best curved = fit.bestOverCurvedShading();
+        if (curved.step && curved.terms.mixDepth > 0 && curved.terms.depth[1] > best.terms.depth[1] &&
+            curved.terms.depth[1] < maxDepthOfASpot) {
+            spot.lift = RoundSpot::Lift{.spread = spread * SpotFit::spreadSteps[*curved.step],
+                                        .depth = curved.terms.depth,
+                                        .shading = curved.terms.shading};
+        }
+    }
     return spot;
 }
 
@@ -623,7 +662,8 @@ std::optional<RoundSpot> dipOf(std::optional<RoundSpot> spot, const Judging& jud
 /// A fit at `spread` pixels that is a dip at all.
 std::optional<RoundSpot> dipAt(const cv::Mat3f& logs, const Judging& judging, cv::Point centre, double spread,
                                bool robust = false) {
-    return dipOf(fitSpot(logs, judging.bare, centre, spread, judging.weights, robust), judging);
+    return dipOf(fitSpot(logs, judging.bare, centre, spread, judging.weights, robust, spread >= judging.curvedLiftFrom),
+                 judging);
 }
 
 /// Where a fold runs through a spot, one round dip cannot take the spot without the fold, nor smooth shading the fold:
@@ -865,10 +905,6 @@ bool isLifted(const RoundSpot& spot, float spotScale) {
     constexpr double minRoundFit = 0.25;
     constexpr double minSideCover = 0.9;
     constexpr float minRoundScale = 0.03F;
-    /// In the logarithm of the green. A deeper dip, darker than a third of the skin around, is no spot but a shadow
-    /// that the fit has bent into a round one, as beside the corner of glasses or under their rim: lifted, that shadow
-    /// came out as an orange speck or a pale streak. A spot so dark on plain bare skin is still taken out.
-    constexpr double maxDepthOfASpot = 1.0;
     const Sides& sides = spot.sides;
     if (spot.depth[1] >= maxDepthOfASpot) return false;
     return spot.fit > minFit || (!spot.fold && spotScale >= minRoundScale && spot.fit > minRoundFit &&
@@ -882,6 +918,8 @@ struct Rim {
     /// The spread looked for, in pixels.
     double spread = 0;
     Judging judging;
+    /// The spread of the dip lifted there, in pixels.
+    double liftedSpread = 0;
 };
 
 /// A dip that would be lifted, with where it was found and how it was judged.
@@ -906,6 +944,7 @@ std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vect
         if (widest != nullptr && std::ranges::find(chosen, widest) == chosen.end()) {
             chosen.push_back(widest);
             rims.push_back(widest->second);
+            rims.back().liftedSpread = dip.spread;
         }
     }
     return rims;
@@ -1059,6 +1098,10 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
     /// `looserPlacesToFit`). The green is not looked at so loosely: the shadows between locks of hair along the
     /// hairline pass there for dips.
     constexpr double minCoreRoundness = 0.35, minFitRoundness = 0.15;
+    /// In face units: the least spot that may be lifted as fitted over curved shading. The fits of smaller ones hold
+    /// so little of the skin that curved shading and a dip together take the grain and the ends of creases for a
+    /// spot: lifted so, the frown lines between the brows of a larger portrait came out fainter.
+    constexpr float minCurvedLiftScale = 0.04F;
 
     const double scale = spotScale * crop.unit;
     const double contrastNeeded = signal.contrastShare * (minContrast + contrastPerScale * spotScale);
@@ -1069,8 +1112,11 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
                         .minRoundness = minCoreRoundness,
                         .minIsolation = minIsolation};
     const auto judgingOn = [&](const cv::Mat1b& bare) {
-        return Judging{
-            .bare = bare, .weights = signal.weights, .minMixDepth = 0.5 * contrastNeeded, .folded = signal.folded};
+        return Judging{.bare = bare,
+                       .weights = signal.weights,
+                       .minMixDepth = 0.5 * contrastNeeded,
+                       .folded = signal.folded,
+                       .curvedLiftFrom = minCurvedLiftScale * crop.unit};
     };
     Cores cores = coresOf(signal.values, signal.bare, test);
     ScaleFindings found{.scale = scale, .heals = signal.healsCores};
@@ -1138,6 +1184,7 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         if (std::ranges::any_of(findings.dips, near)) continue;
         findings.dips.push_back(spot);
         findings.places.push_back(entry.second);
+        findings.places.back().liftedSpread = spot.spread;
         // The lift of a dip beside a fold is bounded by the fold's shade and often leaves some of the spot: the cores
         // about it are healed from the lifted skin as well.
         if (!spot.fold) cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
@@ -1169,7 +1216,12 @@ cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
     cv::Mat1f smoothGreen;
     cv::GaussianBlur(logarithmOf(green), smoothGreen, {}, boundSoftening * crop.unit);
     cv::Mat3f lift(crop.colours.size(), cv::Vec3f::all(0));
-    for (const RoundSpot& dip : dips) {
+    for (RoundSpot dip : dips) {
+        if (const auto lifted = dip.lift) {
+            dip.spread = lifted->spread;
+            dip.depth = lifted->depth;
+            dip.shading = lifted->shading;
+        }
         const int r = cvRound(reach * dip.spread);
         const cv::Rect window =
             cv::Rect(dip.centre.x - r, dip.centre.y - r, 2 * r + 1, 2 * r + 1) & cv::Rect({}, lift.size());
@@ -1219,9 +1271,18 @@ std::vector<RoundSpot> rimsLeft(const cv::Mat3b& lifted, const RoundFindings& fo
     /// dip is gone.
     constexpr double minRimFit = 0.1;
     const cv::Mat3f logs = logarithmOf(lifted);
+    /// Where what is left is wider than the dip lifted, that dip was the narrower part of a larger spot, whose rim
+    /// is left as a faint wide dip that explains little more of the skin around than its grain does. What is left of a
+    /// dip lifted too wide is narrower, and lifting it as well took the skin lighter than around.
+    constexpr double minWideRimFit = 0.05;
     const auto leftAt = [&](const Rim& rim) {
         auto spot = dipAt(logs, rim.judging, rim.centre, rim.spread);
-        if (spot && !(spot->fit > minRimFit && darkensEverySideAlike(spot->sides))) spot.reset();
+        if (!spot || !darkensEverySideAlike(spot->sides)) return std::optional<RoundSpot>();
+        if (spot->fit > minRimFit) return spot;
+        if (spot->spread <= rim.liftedSpread || spot->fit <= minWideRimFit) return std::optional<RoundSpot>();
+        // So faint a fit says too little of the shading to lift the deeper dip over curved shading: beside the mouth
+        // it came out twice as deep, and took the skin lighter than around.
+        spot->lift.reset();
         return spot;
     };
     std::vector<RoundSpot> left;
