@@ -122,6 +122,23 @@ TEST(AutoCutout, TheFinerCutLeavesOutAThingBehindTheObjectThatTheStrokeDoesNotTo
     EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.9);
 }
 
+TEST(AutoCutout, TheFinerCutLeavesOutASliverOfTheThingBehindThatTheCoarserOneDoesNotReach) {
+    // The same in other hues and turned about, where both cuts keep the cup: the finer one also kept a sliver of the
+    // bowl beside it, of the cup's colours, and came to 0.957 where the coarser one came to 0.996.
+    const Picture portrait = test::portrait().picture;
+    const auto turned = [](const Picture& picture) {
+        return makePicture({picture.width, picture.height}, [&](int x, int y) {
+            const Pixel pixel = pixelAt(picture, x, y);
+            return Pixel(pixel.g, pixel.b, pixel.r, pixel.a);
+        });
+    };
+    const Composite& composite = test::composite("a cup before a bowl");
+    const CompositeScene scene =
+        sceneOf(composite, {turned(mirrored(portrait)), mirrored(portrait), portrait, turned(portrait)});
+    Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
+    EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.98);
+}
+
 bool onFurryFace(int x, int y) {
     return x < 330 && std::hypot(x - 200, y - 160) < 190;
 }

@@ -623,10 +623,9 @@ private:
     cv::Mat1b object_, held_, wider_;
 };
 
-/// Where the finer cut adds parts that neither the stroke nor the coarser cut touch, they are judged again by a colour
-/// cut whose models are learnt only where the two cuts agree, as object or as backdrop. A cut from the frame can
-/// add such a part where it mistakes a thing beside the object, of about its colours, for a part that the first cut
-/// stopped short of: the other thing is then more like the backdrop around it than like the object.
+/// The parts of the finer cut that lie beyond `coarser` and that the stroke does not touch, judged again by a colour
+/// cut whose models are learnt only where the two cuts agree, as object or as backdrop. A part that the finer cut
+/// mistook for the object, as a thing beside it of about its colours, is more like the backdrop around it.
 cv::Mat1b judgedAgain(const Sketch& finer, const cv::Mat1b& object, const cv::Mat1b& coarser) {
     const cv::Mat1b added = object & ~coarser;
     const cv::Mat1b doubted = added & ~partsTouching(added, finer.stroke);
@@ -685,9 +684,10 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
         otherThings &= ~partsTouching(otherThings, cuts.stroke());
     if (cv::countNonZero(otherThings) > 0) found.object = partsTouching(found.object & ~otherThings, cuts.stroke());
     // Where the finer cut was made from the frame but the coarser first cut stood, the coarser one found no part left
-    // out, and those that the finer one adds are doubtful.
-    if (found.by == Cut::fromFrame && coarserCut.by == Cut::first)
-        found.object = judgedAgain(finer, found.object, coarserObject);
+    // out, and all that the finer one adds is doubtful. Elsewhere, the smaller parts beyond the reach of a finer shape
+    // are: the finer picture's edges can let in a sliver of a thing behind the object as well as show its ear.
+    const bool leftOutNone = found.by == Cut::fromFrame && coarserCut.by == Cut::first;
+    found.object = judgedAgain(finer, found.object, leftOutNone ? coarserObject : nearCoarser);
     return found;
 }
 
