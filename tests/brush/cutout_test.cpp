@@ -139,6 +139,27 @@ TEST(AutoCutout, TheFinerCutLeavesOutASliverOfTheThingBehindThatTheCoarserOneDoe
     EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.98);
 }
 
+TEST(AutoCutout, TheFinerCutFromTheFrameKeepsNoBandOfTheBackdropThatItSpreadOver) {
+    // A stroke that begins on a flag and ends on a bent arm. The finer cut, made from the frame, spread over the flag;
+    // its stars beyond the coarser cut's reach were left out, but a star and a band of flag within it were kept, an
+    // overlap of 0.33.
+    const Picture portrait = test::portrait().picture;
+    const Picture flag = makePicture({portrait.width, portrait.height}, [&](int x, int y) {
+        const Pixel pixel = pixelAt(portrait, portrait.width - 1 - x, y);
+        return Pixel(pixel.g, pixel.b, pixel.r, pixel.a);
+    });
+    const Composite& composite = test::composite("a bent arm across the frame");
+    const CompositeScene scene = sceneOf(composite, {flag, portrait});
+    std::vector<glm::vec2> stroke;
+    for (int i = 0; i <= 11; ++i) {
+        const float along = static_cast<float>(i) / 11;
+        stroke.push_back(along < 0.5F ? glm::mix(glm::vec2(0.92, 0.3), glm::vec2(0.75, 0.4), 2 * along)
+                                      : glm::mix(glm::vec2(0.75, 0.4), glm::vec2(0.6, 0.45), 2 * along - 1));
+    }
+    Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
+    EXPECT_GT(overlap(paint(rig.set("brush_size", 16), stroke).picture(), scene.object), 0.4);
+}
+
 bool onFurryFace(int x, int y) {
     return x < 330 && std::hypot(x - 200, y - 160) < 190;
 }

@@ -682,12 +682,16 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
     cv::Mat1b otherThings = beyond & ~smallPartsOf(beyond, largestFinerPart * kept);
     if (cv::countNonZero(coarserObject) <= leastCoarserShare * kept)
         otherThings &= ~partsTouching(otherThings, cuts.stroke());
-    if (cv::countNonZero(otherThings) > 0) found.object = partsTouching(found.object & ~otherThings, cuts.stroke());
+    const bool tookOtherThings = cv::countNonZero(otherThings) > 0;
+    if (tookOtherThings) found.object = partsTouching(found.object & ~otherThings, cuts.stroke());
     // Where the finer cut was made from the frame but the coarser first cut stood, the coarser one found no part left
-    // out, and all that the finer one adds is doubtful. Elsewhere, the smaller parts beyond the reach of a finer shape
-    // are: the finer picture's edges can let in a sliver of a thing behind the object as well as show its ear.
-    const bool leftOutNone = found.by == Cut::fromFrame && coarserCut.by == Cut::first;
-    found.object = judgedAgain(finer, found.object, leftOutNone ? coarserObject : nearCoarser);
+    // out, and all that the finer one adds is doubtful. So it is where the finer cut from the frame took in other
+    // things, just left out: it has spread over the backdrop, and kept a band of it along the coarser outline too, as
+    // of a table around a saucer where the stroke began on the table. Elsewhere, the smaller parts beyond the reach of
+    // a finer shape are doubtful: the finer picture's edges can let in a sliver of a thing behind the object as well as
+    // show its ear.
+    const bool allDoubtful = found.by == Cut::fromFrame && (coarserCut.by == Cut::first || tookOtherThings);
+    found.object = judgedAgain(finer, found.object, allDoubtful ? coarserObject : nearCoarser);
     return found;
 }
 
