@@ -491,6 +491,12 @@ TEST(SkinPictures, AcneRemovalTakesTheWideRimThatTheLiftOfANarrowerDipLeavesOfAS
     EXPECT_LT(std::abs(shareLeftOnThePortrait({325.08F, 275.17F}, 5.33F)), 1.0F / 3);
 }
 
+TEST(SkinPictures, AcneRemovalTakesALargerSpotAmongTheWrinklesBelowTheEyesOuterCorner) {
+    // Of the fits about the spot, a narrower one explained the largest share of the wrinkled skin around and was
+    // lifted, and what it left of the spot's rim explained too little to be lifted again: 0.45 of the spot was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({336, 214}, 5.3F)), 1.0F / 3);
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

@@ -1134,6 +1134,36 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
     return found;
 }
 
+/// Of the fits about a larger spot, the one that explains the largest share of the skin's unevenness around is often
+/// narrower and shallower than the spot: a wider fit's reach holds more of the wrinkles and pores around, which leaves
+/// it a smaller share of that unevenness though it takes more of the spot. Lifted, the narrower left a ring of the spot
+/// that explained too little of the skin to be lifted again: among the wrinkles below the eye's outer corner almost
+/// half of a spot was left. So the widest of the fits about the best that are wider and deeper than it, and explain
+/// nearly as large a share, stands for the spot, where no spot kept already lies near it. Only fits of the same kind
+/// are weighed so: a fit beside a fold or one lifted over curved shading has its depth from other shading, and a wider
+/// one of those beside the rim of glasses lifted the rim's shade as well.
+const Fitted& standingFor(const Fitted& best, const std::vector<Fitted>& fitted, const std::vector<RoundSpot>& kept,
+                          double leastSpread) {
+    constexpr double minFitShare = 0.9;
+    const RoundSpot& spot = best.first;
+    const auto plainRound = [](const RoundSpot& dip) { return !dip.fold && !dip.lift; };
+    if (spot.spread < leastSpread || !plainRound(spot)) return best;
+    const Fitted* widest = &best;
+    for (const Fitted& other : fitted) {
+        const RoundSpot& wider = other.first;
+        const cv::Point2d gap = wider.centre - spot.centre;
+        const auto near = [&](const RoundSpot& dip) {
+            const cv::Point2d apart = wider.centre - dip.centre;
+            return std::hypot(apart.x, apart.y) < liftedReach * std::max(wider.spread, dip.spread);
+        };
+        if (plainRound(wider) && wider.robust == spot.robust && wider.spread > widest->first.spread &&
+            wider.depth[1] > spot.depth[1] && wider.fit >= minFitShare * spot.fit &&
+            std::hypot(gap.x, gap.y) < liftedReach * spot.spread && !std::ranges::any_of(kept, near))
+            widest = &other;
+    }
+    return *widest;
+}
+
 /// Larger spots, whose rings are wide enough to meet a wrinkle or a fold, are round and darker than their ring on
 /// average. Some of that contrast remains to the ring's darkest point: lines that run on through the ring, like the
 /// creases of a net of wrinkles or the rim of glasses, leave none. Healing a hole from its rim would leave the part of
@@ -1145,6 +1175,8 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     /// In spreads: how far a spot fades out beyond its core, and the core of a lifted dip.
     constexpr float rimReach = 1.5F;
     constexpr double coreReach = 1;
+    /// In face units: the least spread of a dip for which a wider fit may stand; see `standingFor`.
+    constexpr float minStandingScale = 0.04F;
 
     const cv::Mat3f logs = logarithmOf(crop.colours);
     const cv::Mat1b faceParts = facePartsOf(crop, skinEdgeMargin, featureMargin);
@@ -1175,13 +1207,14 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
                       [](const Fitted& entry) { return std::pair(!entry.first.robust, entry.first.fit); });
     RoundFindings findings{.holes = cv::Mat1b(bare.size(), 0)};
     cv::Mat1b lifted(bare.size(), 0);
-    for (const Fitted& entry : fitted) {
-        const RoundSpot& spot = entry.first;
+    for (const Fitted& best : fitted) {
         const auto near = [&](const RoundSpot& kept) {
-            const cv::Point2d gap = spot.centre - kept.centre;
-            return std::hypot(gap.x, gap.y) < liftedReach * std::max(spot.spread, kept.spread);
+            const cv::Point2d gap = best.first.centre - kept.centre;
+            return std::hypot(gap.x, gap.y) < liftedReach * std::max(best.first.spread, kept.spread);
         };
         if (std::ranges::any_of(findings.dips, near)) continue;
+        const Fitted& entry = standingFor(best, fitted, findings.dips, minStandingScale * crop.unit);
+        const RoundSpot& spot = entry.first;
         findings.dips.push_back(spot);
         findings.places.push_back(entry.second);
         findings.places.back().liftedSpread = spot.spread;
