@@ -39,6 +39,18 @@ constexpr double liftedReach = 2;
 /// an orange speck or a pale streak. A spot so dark on plain bare skin is still taken out.
 constexpr double maxDepthOfASpot = 1.0;
 
+/// In pixels.
+double apart(cv::Point one, cv::Point other) {
+    const cv::Point2d gap = one - other;
+    return std::hypot(gap.x, gap.y);
+}
+
+/// Whether two dips, or a dip and a place that is fitted again, are taken for one spot.
+template <typename One, typename Other>
+bool ofOneSpot(const One& one, const Other& other) {
+    return apart(one.centre, other.centre) < liftedReach * std::max(one.spread, other.spread);
+}
+
 /// Green shows both kinds of blemish, the dark and the red. `shadingRadius` is in face units.
 cv::Mat1f greenWithoutShading(const FaceCrop& crop, float shadingRadius) {
     cv::Mat green, shading;
@@ -934,8 +946,7 @@ std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vect
     for (const RoundSpot& dip : lifted) {
         const Fitted* widest = nullptr;
         for (const Fitted& other : fitted) {
-            const cv::Point2d gap = other.first.centre - dip.centre;
-            if (other.first.spread > dip.spread && std::hypot(gap.x, gap.y) < near * other.first.spread &&
+            if (other.first.spread > dip.spread && apart(other.first.centre, dip.centre) < near * other.first.spread &&
                 (widest == nullptr || other.first.spread > widest->first.spread))
                 widest = &other;
         }
@@ -971,8 +982,8 @@ std::vector<Fitted> withLooserFits(std::vector<Fitted> strict, const std::vector
         const RoundSpot& spot = entry.first;
         std::vector<std::size_t> nearby;
         for (std::size_t i = 0; i < strict.size(); ++i) {
-            const cv::Point2d gap = spot.centre - strict[i].first.centre;
-            if (std::hypot(gap.x, gap.y) < near * std::max(spot.spread, strict[i].first.spread)) nearby.push_back(i);
+            if (apart(spot.centre, strict[i].first.centre) < near * std::max(spot.spread, strict[i].first.spread))
+                nearby.push_back(i);
         }
         if (!std::ranges::all_of(nearby, [&](std::size_t i) { return spot.depth[1] > strict[i].first.depth[1]; }))
             continue;
@@ -1151,14 +1162,10 @@ const Fitted& standingFor(const Fitted& best, const std::vector<Fitted>& fitted,
     const Fitted* widest = &best;
     for (const Fitted& other : fitted) {
         const RoundSpot& wider = other.first;
-        const cv::Point2d gap = wider.centre - spot.centre;
-        const auto near = [&](const RoundSpot& dip) {
-            const cv::Point2d apart = wider.centre - dip.centre;
-            return std::hypot(apart.x, apart.y) < liftedReach * std::max(wider.spread, dip.spread);
-        };
+        const auto near = [&](const RoundSpot& dip) { return ofOneSpot(wider, dip); };
         if (plainRound(wider) && wider.robust == spot.robust && wider.spread > widest->first.spread &&
             wider.depth[1] > spot.depth[1] && wider.fit >= minFitShare * spot.fit &&
-            std::hypot(gap.x, gap.y) < liftedReach * spot.spread && !std::ranges::any_of(kept, near))
+            apart(wider.centre, spot.centre) < liftedReach * spot.spread && !std::ranges::any_of(kept, near))
             widest = &other;
     }
     return *widest;
@@ -1208,10 +1215,7 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     RoundFindings findings{.holes = cv::Mat1b(bare.size(), 0)};
     cv::Mat1b lifted(bare.size(), 0);
     for (const Fitted& best : fitted) {
-        const auto near = [&](const RoundSpot& kept) {
-            const cv::Point2d gap = best.first.centre - kept.centre;
-            return std::hypot(gap.x, gap.y) < liftedReach * std::max(best.first.spread, kept.spread);
-        };
+        const auto near = [&](const RoundSpot& kept) { return ofOneSpot(best.first, kept); };
         if (std::ranges::any_of(findings.dips, near)) continue;
         const Fitted& entry = standingFor(best, fitted, findings.dips, minStandingScale * crop.unit);
         const RoundSpot& spot = entry.first;
@@ -1324,10 +1328,7 @@ std::vector<RoundSpot> rimsLeft(const cv::Mat3b& lifted, const RoundFindings& fo
     }
     const std::size_t wider = left.size();
     for (const Rim& place : found.places) {
-        const auto liftedAlready = [&](const RoundSpot& other) {
-            const cv::Point2d gap = other.centre - place.centre;
-            return std::hypot(gap.x, gap.y) < liftedReach * std::max(other.spread, place.spread);
-        };
+        const auto liftedAlready = [&](const RoundSpot& other) { return ofOneSpot(other, place); };
         if (std::any_of(left.begin(), left.begin() + std::ptrdiff_t(wider), liftedAlready)) continue;
         if (const auto spot = leftAt(place)) left.push_back(*spot);
     }
