@@ -98,6 +98,12 @@ constexpr double leastCoarserShare = 0.5;
 /// Of the finer cut: parts that it adds away from the stroke and the coarser cut, which are judged again where they
 /// add up to more. Slivers along the outline are not worth another cut.
 constexpr double leastDoubtedShare = 0.02;
+/// Of the picture's longer side: how far around a part the backdrop beside it is sampled.
+constexpr double shadowBeside = 0.03;
+/// In L of Lab, from 0 to 100: a part that is darker by this much than the backdrop beside it may be a cast shadow.
+constexpr double leastShadowDepth = 25;
+/// Of the rest of the cut: a larger part is of the object, such as a body in dark clothes below the face.
+constexpr double largestShadowShare = 0.15;
 
 cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     cv::Mat result;
@@ -446,6 +452,34 @@ cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
     return surroundings;
 }
 
+/// Of what a colour cut adds to the first guess, the small parts that run to the bottom of the frame where the guess
+/// does not, and that are much darker than the backdrop beside them: the shadow that an object casts on the table below
+/// it has the colours of the object's own shade, and only the edge that the guess stopped at tells the two apart.
+cv::Mat1b shadowsAdded(const cv::Mat3f& lab, const cv::Mat1b& cut, const cv::Mat1b& guess) {
+    cv::Mat1b shadows = cv::Mat1b::zeros(cut.size());
+    const cv::Mat1b bottom = FrameLines::line(cut.size(), {0, cut.rows - 1, cut.cols, 1});
+    if (cv::countNonZero(guess & bottom) > 0) return shadows;
+    const cv::Mat1b added = cut & ~guess;
+    const cv::Mat1b alongBottom = partsTouching(added, bottom);
+    cv::Mat1i parts;
+    const int count = cv::connectedComponents(alongBottom, parts, 4);
+    cv::Mat1f lightness;
+    cv::extractChannel(lab, lightness, 0);
+    const int side = 2 * std::max(2, cvRound(shadowBeside * std::max(cut.cols, cut.rows))) + 1;
+    const cv::Mat ring = cv::getStructuringElement(cv::MORPH_ELLIPSE, {side, side});
+    for (int part = 1; part < count; ++part) {
+        const cv::Mat1b shadow = parts == part;
+        cv::Mat1b beside;
+        cv::dilate(shadow, beside, ring);
+        beside &= ~cut;
+        if (cv::countNonZero(beside) < leastSamples ||
+            cv::countNonZero(shadow) > largestShadowShare * cv::countNonZero(cut & ~shadow))
+            continue;
+        if (cv::mean(lightness, shadow)[0] < cv::mean(lightness, beside)[0] - leastShadowDepth) shadows |= shadow;
+    }
+    return shadows;
+}
+
 /// The colour cut from the first guess, kept to what touches the stroke.
 cv::Mat1b firstCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, const cv::Mat1b& guess) {
     // The reach of a large guess takes a while to work out, and the cut does not need it first.
@@ -459,7 +493,7 @@ cv::Mat1b firstCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, con
     if (cv::countNonZero(object & ~surroundings) > largestStrayShare * cv::countNonZero(object)) {
         object = partsTouching(cutByColour(cut, guess, surroundings, models), stroke);
     }
-    return object;
+    return partsTouching(object & ~shadowsAdded(sketched.lab, object, guess), stroke);
 }
 
 cv::Mat3b colourPartOf(const cv::Mat& picture) {
@@ -515,7 +549,8 @@ public:
         if (which == Cut::first) {
             object_ = firstCutOf(picture, stroke, guess);
         } else if (which == Cut::held) {
-            held_ = partsTouching(cutHolding(picture, guess | seeds, seeds), stroke);
+            const cv::Mat1b held = cutHolding(picture, guess | seeds, seeds);
+            held_ = partsTouching(held & ~shadowsAdded(picture.lab, held, guess | seeds), stroke);
         } else {
             wider_ = widerCutOf(picture, stroke, guess, seeds);
         }
