@@ -192,6 +192,37 @@ TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheShadowThatItCastsOnTheTable) {
     }
 }
 
+TEST(AutoCutout, TheMatteKeepsTheHighlightAlongAGlossyRim) {
+    // A white highlight just inside the rim of a red disc on wood is like neither colour: taken for a mix of the two,
+    // it was cut away, and the rim beyond it left in dashes.
+    Random random(7);
+    const auto fromCentre = [](double x, double y) { return std::hypot(x - 200, y - 150); };
+    const Picture disc = makePicture(size, [&](int x, int y) {
+        const double from = fromCentre(x + 0.5, y + 0.5);
+        const bool red = from < 78 || (from > 80 && from < 81);
+        const glm::ivec3 colour = red         ? glm::ivec3(170, 40, 20)
+                                  : from < 81 ? glm::ivec3(250, 245, 240)
+                                              : glm::ivec3(190, 120, 70);
+        return Pixel(colour + int(8 * random.uniform()), 255);
+    });
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, disc);
+        const Picture cut = paint(rig.set("brush_size", 16), {{0.35, 0.5}, {0.5, 0.45}, {0.65, 0.5}}).picture();
+        double kept = 0;
+        int count = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                const double from = fromCentre(x + 0.5, y + 0.5);
+                if (from > 78 && from < 80) {
+                    kept += pixelAt(cut, x, y).a / 255.0;
+                    ++count;
+                }
+            }
+        }
+        EXPECT_GT(kept / count, 0.9) << package;
+    }
+}
+
 bool onFurryFace(int x, int y) {
     return x < 330 && std::hypot(x - 200, y - 160) < 190;
 }

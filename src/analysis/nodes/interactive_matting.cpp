@@ -782,7 +782,14 @@ cv::Mat1b matteOf(const cv::Mat4b& large, const cv::Mat3b& small, const cv::Mat1
         const cv::Vec3f axis = (colourOf(front) - colourOf(back)) * sampled;
         const cv::Vec3f offset = cv::Vec3f(pixel[0], pixel[1], pixel[2]) / 255 - colourOf(back);
         constexpr float trustInCut = 0.01F;
-        const float share = (offset.dot(axis) * sampled + trustInCut * cut) / (axis.dot(axis) + trustInCut);
+        const float fitted = (offset.dot(axis) * sampled + trustInCut * cut) / (axis.dot(axis) + trustInCut);
+        // A colour far from every mix of the two, as a highlight along a glossy rim, tells nothing of how much of the
+        // object the pixel holds, and there the cut has the word instead: where it lies half as far from the mixes as
+        // the two colours lie apart, each counts for half.
+        constexpr float unmixedWeight = 4;
+        const cv::Vec3f missed = offset - std::clamp(fitted, 0.0F, 1.0F) * axis;
+        const float trust = axis.dot(axis) / (axis.dot(axis) + unmixedWeight * missed.dot(missed) + 1e-6F);
+        const float share = trust * fitted + (1 - trust) * cut;
         // Towards the rim of the band, the cut has the last word.
         const float certainty = std::min(8 * static_cast<float>(alpha) / 255, 1.0F);
         const float doubt = std::min(8 * (1 - static_cast<float>(alpha) / 255), 1.0F);
