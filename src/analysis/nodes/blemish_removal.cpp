@@ -39,6 +39,8 @@ constexpr double liftedReach = 2;
 /// fit has bent into a round one, as beside the corner of glasses or under their rim: lifted, that shadow came out as
 /// an orange speck or a pale streak. A spot so dark on plain bare skin is still taken out.
 constexpr double maxDepthOfASpot = 1.0;
+/// The least share of a dip's body that the robust fit has to trust for the place to be a spot; see `liftedDipsAt`.
+constexpr double minTrustedBody = 0.7;
 
 /// In face units: half the width of the widest wrinkle or crease that is told from the skin around as a thin line.
 constexpr float thinLineWidth = 0.02F;
@@ -1103,28 +1105,11 @@ std::array<Signal, 2> signalsOf(const FaceCrop& crop, const cv::Mat3f& logs, con
 
 /// The dips to lift among those fitted at `places`, at `spotScale` in face units and `scale` in pixels.
 std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places, const Judging& judging,
-                                 float spotScale, double scale, bool linedOnly = false) {
-    constexpr double minTrustedBody = 0.7;
-    // The lines are told in the green alone. A shadow that darkens the blue more, as below the eyes, is no red spot,
-    // yet with its lines explained it fits a dip: lifted, it came out as a pale patch. And where the robust fit sets
-    // aside much of the dip's body, a fold runs through the place, which the dip then takes with the spot.
-    const auto linedAt = [&](cv::Point centre) {
-        auto lined = linedDipAt(logs, judging, centre, scale);
-        if (!lined || !darkensEverySideAlike(lined->sides) || lined->depth[2] > lined->depth[1])
-            return std::optional<RoundSpot>();
-        const auto robust = dipAt(logs, judging, centre, scale, true);
-        if (!robust || robust->trustedBody < minTrustedBody) return std::optional<RoundSpot>();
-        return lined;
-    };
+                                 float spotScale, double scale) {
     std::vector<Fitted> lifted;
     std::vector<cv::Point> centres;
     cv::findNonZero(places, centres);
     for (const cv::Point centre : centres) {
-        if (linedOnly) {
-            if (const auto spot = linedAt(centre); spot && isLifted(*spot, spotScale))
-                lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
-            continue;
-        }
         auto spot = dipAt(logs, judging, centre, scale);
         const bool found = spot.has_value();
         // Where the plain fit finds no spot to lift, the robust fit looks again. It sets aside what disagrees with it,
@@ -1142,9 +1127,30 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
             spot = foldedDipAt(logs, judging, centre, scale);
             if (spot && !darkensEverySideAlike(spot->sides)) spot.reset();
         }
-        if (!spot || !isLifted(*spot, spotScale)) spot = linedAt(centre);
         if (spot && isLifted(*spot, spotScale))
             lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
+    }
+    return lifted;
+}
+
+/// The same for the dips fitted with the thin lines as a part of the skin; see `linedDipAt`. The lines are told in the
+/// green alone. A shadow that darkens the blue more, as below the eyes, is no red spot, yet with its lines explained it
+/// fits a dip: lifted, it came out as a pale patch. And where the robust fit sets aside much of the dip's body, a fold
+/// runs through the place, which the dip then takes with the spot.
+std::vector<Fitted> linedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places, const Judging& judging, float spotScale,
+                                double scale) {
+    std::vector<Fitted> lifted;
+    std::vector<cv::Point> centres;
+    cv::findNonZero(places, centres);
+    for (const cv::Point centre : centres) {
+        const auto spot = linedDipAt(logs, judging, centre, scale);
+        if (!spot || !darkensEverySideAlike(spot->sides) || spot->depth[2] > spot->depth[1] ||
+            !isLifted(*spot, spotScale))
+            continue;
+        if (const auto robust = dipAt(logs, judging, centre, scale, true);
+            !robust || robust->trustedBody < minTrustedBody)
+            continue;
+        lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
     }
     return lifted;
 }
@@ -1207,7 +1213,7 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
         cv::Mat1f closed;
         cv::morphologyEx(signal.values, closed, cv::MORPH_CLOSE, discOf(thinLineWidth * crop.unit));
         const cv::Mat1b more = centresOf(coresOf(closed, signal.bare, test), signal.bare, scale, false) & ~places;
-        const std::vector<Fitted> lined = liftedDipsAt(logs, more, judgingOn(signal.bare), spotScale, scale, true);
+        const std::vector<Fitted> lined = linedDipsAt(logs, more, judgingOn(signal.bare), spotScale, scale);
         found.fitted.insert(found.fitted.end(), lined.begin(), lined.end());
     }
     if (!signal.looserBare.empty()) {
