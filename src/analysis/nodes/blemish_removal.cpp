@@ -1297,6 +1297,7 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     std::vector<Fitted> looserFits;
     for (const ScaleFindings& here : found)
         looserFits.insert(looserFits.end(), here.looserFitted.begin(), here.looserFitted.end());
+    // A fit with the lines as a part of the skin keeps no looser fit from standing, as it is weighed against none.
     const auto linedFits =
         std::ranges::stable_partition(fitted, [](const Fitted& entry) { return !entry.first.lined; });
     std::vector<Fitted> lined(linedFits.begin(), linedFits.end());
@@ -1306,7 +1307,8 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     // One dip is found at several scales and places near its centre: the one that fits best stands for it. Two dips are
     // one where their centres are nearer than the reach of the wider, or a narrow dip that fits best would leave a wide
     // one around it to be lifted as well. A dip of the plain fit stands before any that only the robust fit found,
-    // whose fits, with what they set aside, are not to be weighed against the plain ones.
+    // whose fits, with what they set aside, are not to be weighed against the plain ones, and those fitted with the
+    // thin lines stand after all.
     std::ranges::sort(fitted, std::ranges::greater{}, [](const Fitted& entry) {
         return std::tuple(!entry.first.robust, !entry.first.lined, entry.first.fit);
     });
