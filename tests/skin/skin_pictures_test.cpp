@@ -497,6 +497,12 @@ TEST(SkinPictures, AcneRemovalTakesALargerSpotAmongTheWrinklesBelowTheEyesOuterC
     EXPECT_LT(std::abs(shareLeftOnThePortrait({336, 214}, 5.3F)), 1.0F / 3);
 }
 
+TEST(SkinPictures, AcneRemovalTakesALargerSpotAmongTheDeepWrinklesBesideTheMouth) {
+    // The wrinkles there bend the spot out of round and leave more of the skin unexplained than its dip explains: no
+    // place was fitted about it, and all of it was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({225, 292.5F}, 5.33F)), 1.0F / 3);
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

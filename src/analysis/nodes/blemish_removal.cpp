@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include <opencv2/imgproc.hpp>
@@ -38,6 +39,11 @@ constexpr double liftedReach = 2;
 /// fit has bent into a round one, as beside the corner of glasses or under their rim: lifted, that shadow came out as
 /// an orange speck or a pale streak. A spot so dark on plain bare skin is still taken out.
 constexpr double maxDepthOfASpot = 1.0;
+/// The least share of a dip's body that the robust fit has to trust for the place to be a spot; see `liftedDipsAt`.
+constexpr double minTrustedBody = 0.7;
+
+/// In face units: half the width of the widest wrinkle or crease that is told from the skin around as a thin line.
+constexpr float thinLineWidth = 0.02F;
 
 /// In pixels.
 double apart(cv::Point one, cv::Point other) {
@@ -317,6 +323,8 @@ struct RoundSpot {
     double trustedBody = 1;
     /// What darkens the skin around besides, where the fit found the dip on a fold.
     std::optional<Fold> fold;
+    /// Whether the fit took the thin lines around as a part of the skin.
+    bool lined = false;
     /// What is lifted, where it is not the dip as judged: the same terms, in the same reach.
     struct Lift {
         double spread = 0;
@@ -337,6 +345,8 @@ struct Judging {
     /// The least spread looked for, in pixels, at which a dip may be lifted as fitted over curved shading; see
     /// `fitSpot`.
     double curvedLiftFrom = std::numeric_limits<double>::infinity();
+    /// What thin dark lines darken the green by, where a fit may take them as a part of the skin; see `linedDipAt`.
+    cv::Mat1f lines;
 };
 
 /// `skinAt`, the level of the skin without the dip at an offset from the centre, and `depth`, above 0, are the fit's in
@@ -386,7 +396,9 @@ public:
         cv::Vec3f depth;
         cv::Vec<double, 6> shading, mixShading;
         double mixDepth = 0;
-        cv::Matx<double, 7, 3> all = cv::Matx<double, 7, 3>::zeros();
+        /// How much of the thin lines' darkening the skin around holds, in the mix; 0 where they are not fitted.
+        double mixLines = 0;
+        cv::Matx<double, 8, 3> all = cv::Matx<double, 8, 3>::zeros();
     };
 
     /// The spread of the best dip, with its terms, and what is left of the shading alone; none where no dip helps.
@@ -399,9 +411,12 @@ public:
     /// Spreads tried, as shares of the one given.
     static constexpr std::array<double, 5> spreadSteps{0.7, 0.84, 1.0, 1.2, 1.44};
 
-    SpotFit(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, double spread, cv::Vec3d weights)
+    /// `lines`, where not empty, is what thin dark lines darken the green by, fitted as a part of the skin around.
+    SpotFit(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, double spread, cv::Vec3d weights,
+            const cv::Mat1f& lines = {})
         : logs_(logs),
           bare_(bare),
+          lines_(lines),
           centre_(centre),
           spread_(spread),
           weights_(weights),
@@ -453,16 +468,20 @@ public:
     [[nodiscard]] Best best() const {
         Best best;
         Terms shadingTerms;
-        const double flatLeft = leftOver(flatShading, 0, shadingTerms);
-        const double curvedLeft = leftOver(curvedShading, 0, shadingTerms);
+        const bool lined = !lines_.empty();
+        const double flatLeft = leftOver(lined ? std::span<const int>(flatLined) : flatShading, 0, shadingTerms);
+        const double curvedLeft = leftOver(lined ? std::span<const int>(curvedLined) : curvedShading, 0, shadingTerms);
         const bool curved = curvedLeft < curvedGain * flatLeft;
         best.shadingLeft = curved ? curvedLeft : flatLeft;
-        if (!curved) leftOver(flatShading, 0, shadingTerms);
+        if (!curved) leftOver(lined ? std::span<const int>(flatLined) : flatShading, 0, shadingTerms);
         best.terms = shadingTerms;
         best.left = best.shadingLeft;
+        const std::span<const int> withDip =
+            lined ? (curved ? std::span<const int>(curvedLinedWithDip) : flatLinedWithDip)
+                  : (curved ? std::span<const int>(curvedWithDip) : flatWithDip);
         for (std::size_t step = 0; step < spreadSteps.size(); ++step) {
             Terms found;
-            const double left = leftOver(curved ? std::span<const int>(curvedWithDip) : flatWithDip, step, found);
+            const double left = leftOver(withDip, step, found);
             if (left >= best.left) continue;
             best = {.step = step, .terms = found, .left = left, .shadingLeft = best.shadingLeft};
         }
@@ -552,17 +571,23 @@ private:
     static constexpr double medianToSpread = 1.4826;
     /// Against a spread of nothing on flat skin, as logarithms.
     static constexpr double leastDeviation = 0.01;
-    // Constant, slopes, curvatures, the dip.
-    static constexpr int terms = 7;
+    // Constant, slopes, curvatures, thin lines, the dip.
+    static constexpr int terms = 8;
+    static constexpr int linesTerm = 6;
     static constexpr std::array flatShading{0, 1, 2};
     static constexpr std::array curvedShading{0, 1, 2, 3, 4, 5};
-    static constexpr std::array flatWithDip{0, 1, 2, 6};
-    static constexpr std::array curvedWithDip{0, 1, 2, 3, 4, 5, 6};
+    static constexpr std::array flatWithDip{0, 1, 2, 7};
+    static constexpr std::array curvedWithDip{0, 1, 2, 3, 4, 5, 7};
+    static constexpr std::array flatLined{0, 1, 2, 6};
+    static constexpr std::array curvedLined{0, 1, 2, 3, 4, 5, 6};
+    static constexpr std::array flatLinedWithDip{0, 1, 2, 6, 7};
+    static constexpr std::array curvedLinedWithDip{0, 1, 2, 3, 4, 5, 6, 7};
 
     [[nodiscard]] cv::Vec<double, terms> rowAt(int x, int y, double s) const {
         const double dx = x - centre_.x, dy = y - centre_.y;
         const double u = dx / reach_, v = dy / reach_;
-        return {1, u, v, u * u, u * v, v * v, -std::exp(-(dx * dx + dy * dy) / (2 * s * s))};
+        const double line = lines_.empty() ? 0.0 : -double(lines_(y, x));
+        return {1, u, v, u * u, u * v, v * v, line, -std::exp(-(dx * dx + dy * dy) / (2 * s * s))};
     }
 
     [[nodiscard]] bool inReach(int x, int y) const {
@@ -585,9 +610,14 @@ private:
         found.shading = {};
         found.mixShading = {};
         found.all = cv::Matx<double, terms, 3>::zeros();
+        found.mixLines = 0;
         for (int i = 0; i < n; ++i) {
             for (int c = 0; c < 3; ++c) found.all(used[i], c) = solution(i, c);
             if (used[i] == terms - 1) continue;
+            if (used[i] == linesTerm) {
+                found.mixLines = mix(i);
+                continue;
+            }
             found.shading[used[i]] = solution(i, 1);
             found.mixShading[used[i]] = mix(i);
         }
@@ -600,6 +630,7 @@ private:
 
     const cv::Mat3f& logs_;
     const cv::Mat1b& bare_;
+    cv::Mat1f lines_;
     cv::Point centre_;
     double spread_;
     cv::Vec3d weights_;
@@ -619,9 +650,9 @@ private:
 /// than it is, or as a bump. A `robust` fit is made again, twice, trusting each pixel less the further it lies off the
 /// fit before. `liftsOverCurved`: whether the plain fit's dip may be lifted as fitted over curved shading.
 std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, double spread,
-                                 cv::Vec3d weights, bool robust, bool liftsOverCurved) {
+                                 cv::Vec3d weights, bool robust, bool liftsOverCurved, const cv::Mat1f& lines = {}) {
     const int refits = robust ? 2 : 0;
-    SpotFit fit(logs, bare, centre, spread, weights);
+    SpotFit fit(logs, bare, centre, spread, weights, lines);
     if (!fit.hasEnoughSkin()) return std::nullopt;
     fit.sum({});
     SpotFit::Best best = fit.best();
@@ -643,7 +674,8 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
     }
     if (best.terms.mixDepth > 0) {
         const auto skinAt = [&](double dx, double dy) {
-            return best.terms.mixShading.dot(shadingTerms(dx / fit.reach(), dy / fit.reach()));
+            const double shade = best.terms.mixShading.dot(shadingTerms(dx / fit.reach(), dy / fit.reach()));
+            return lines.empty() ? shade : shade - best.terms.mixLines * lines(centre.y + int(dy), centre.x + int(dx));
         };
         spot.sides = sidesOf(logs, bare, centre, fit.reach(), spot.spread, weights, skinAt, best.terms.mixDepth);
     }
@@ -652,7 +684,8 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
     // narrower than the spot, and its lift left almost half of it. The dip fitted over curved shading is lifted
     // instead where it is the deeper, and no deeper than a spot can be; the fit over flat shading has judged the place
     // already, and the lift stays bounded by the skin around as any lift is.
-    if (liftsOverCurved && refits == 0) {
+    spot.lined = !lines.empty();
+    if (liftsOverCurved && refits == 0 && lines.empty()) {
         const SpotFit::Best curved = fit.bestOverCurvedShading();
         if (curved.step && curved.terms.mixDepth > 0 && curved.terms.depth[1] > best.terms.depth[1] &&
             curved.terms.depth[1] < maxDepthOfASpot) {
@@ -676,6 +709,18 @@ std::optional<RoundSpot> dipAt(const cv::Mat3f& logs, const Judging& judging, cv
                                bool robust = false) {
     return dipOf(fitSpot(logs, judging.bare, centre, spread, judging.weights, robust, spread >= judging.curvedLiftFrom),
                  judging);
+}
+
+/// Among deep wrinkles, what they leave unexplained of the skin around outweighs a larger spot's dip, and no fit that
+/// takes them for smooth shading finds the spot in them. Here the wrinkles' own darkening is a part of the skin as
+/// well. Its share is of what the lines leave, so it is weighed against no other fit and stands after all of them, and
+/// it is lifted like a robust one.
+std::optional<RoundSpot> linedDipAt(const cv::Mat3f& logs, const Judging& judging, cv::Point centre, double spread) {
+    if (judging.lines.empty()) return std::nullopt;
+    auto spot =
+        dipOf(fitSpot(logs, judging.bare, centre, spread, judging.weights, false, false, judging.lines), judging);
+    if (spot) spot->robust = true;
+    return spot;
 }
 
 /// Where a fold runs through a spot, one round dip cannot take the spot without the fold, nor smooth shading the fold:
@@ -913,14 +958,16 @@ bool isLifted(const RoundSpot& spot, float spotScale) {
     /// half over a feature's edge is often the edge's own shadow. It has to explain some of the unevenness all the
     /// same. Smaller dips, in face units, are left to be healed from their rims: judged by their sides, many a stretch
     /// of a crease between pores passes for one. Nor is a dip fitted beside a fold lifted so: the fold's free profile
-    /// bends to the net of wrinkles around, and its dip then takes the shade of a crease for a spot.
+    /// bends to the net of wrinkles around, and its dip then takes the shade of a crease for a spot. A dip fitted with
+    /// the thin lines as a part of the skin is judged so alone: with the lines explained, its share says less of the
+    /// place than a plain fit's does, and at the edge of the lips it took their redness for a spot.
     constexpr double minRoundFit = 0.25;
     constexpr double minSideCover = 0.9;
     constexpr float minRoundScale = 0.03F;
     const Sides& sides = spot.sides;
     if (spot.depth[1] >= maxDepthOfASpot) return false;
-    return spot.fit > minFit || (!spot.fold && spotScale >= minRoundScale && spot.fit > minRoundFit &&
-                                 darkensEverySideAlike(sides) && sides.leastCover >= minSideCover);
+    return (spot.fit > minFit && !spot.lined) || (!spot.fold && spotScale >= minRoundScale && spot.fit > minRoundFit &&
+                                                  darkensEverySideAlike(sides) && sides.leastCover >= minSideCover);
 }
 
 /// Where a lifted dip may have left the rim of a larger spot: the widest of the other dips that were found about it and
@@ -946,7 +993,8 @@ std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vect
     for (const RoundSpot& dip : lifted) {
         const Fitted* widest = nullptr;
         for (const Fitted& other : fitted) {
-            if (other.first.spread > dip.spread && apart(other.first.centre, dip.centre) < near * other.first.spread &&
+            if (!other.first.lined && other.first.spread > dip.spread &&
+                apart(other.first.centre, dip.centre) < near * other.first.spread &&
                 (widest == nullptr || other.first.spread > widest->first.spread))
                 widest = &other;
         }
@@ -1058,7 +1106,6 @@ std::array<Signal, 2> signalsOf(const FaceCrop& crop, const cv::Mat3f& logs, con
 /// The dips to lift among those fitted at `places`, at `spotScale` in face units and `scale` in pixels.
 std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places, const Judging& judging,
                                  float spotScale, double scale) {
-    constexpr double minTrustedBody = 0.7;
     std::vector<Fitted> lifted;
     std::vector<cv::Point> centres;
     cv::findNonZero(places, centres);
@@ -1086,6 +1133,28 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
     return lifted;
 }
 
+/// The same for the dips fitted with the thin lines as a part of the skin; see `linedDipAt`. The lines are told in the
+/// green alone. A shadow that darkens the blue more, as below the eyes, is no red spot, yet with its lines explained it
+/// fits a dip: lifted, it came out as a pale patch. And where the robust fit sets aside much of the dip's body, a fold
+/// runs through the place, which the dip then takes with the spot.
+std::vector<Fitted> linedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places, const Judging& judging, float spotScale,
+                                double scale) {
+    std::vector<Fitted> lifted;
+    std::vector<cv::Point> centres;
+    cv::findNonZero(places, centres);
+    for (const cv::Point centre : centres) {
+        const auto spot = linedDipAt(logs, judging, centre, scale);
+        if (!spot || !darkensEverySideAlike(spot->sides) || spot->depth[2] > spot->depth[1] ||
+            !isLifted(*spot, spotScale))
+            continue;
+        if (const auto robust = dipAt(logs, judging, centre, scale, true);
+            !robust || robust->trustedBody < minTrustedBody)
+            continue;
+        lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
+    }
+    return lifted;
+}
+
 /// What one signal shows at one scale.
 struct ScaleFindings {
     std::vector<Fitted> fitted;
@@ -1098,7 +1167,7 @@ struct ScaleFindings {
 
 /// `faceParts` are what the looser test hears; see `looserPlacesToFit`.
 ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::Mat1b& faceParts, const Signal& signal,
-                         float spotScale) {
+                         float spotScale, const cv::Mat1f& lines) {
     /// In spreads: where a spot has faded to almost nothing.
     constexpr float ringReach = 2.5F;
     constexpr double minContrast = 0.04;
@@ -1113,6 +1182,9 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
     /// so little of the skin that curved shading and a dip together take the grain and the ends of creases for a
     /// spot: lifted so, the frown lines between the brows of a larger portrait came out fainter.
     constexpr float minCurvedLiftScale = 0.04F;
+    /// In face units: the least spot whose fit may take thin lines as a part of the skin. A smaller one is as narrow as
+    /// the lines are told by, and they would take it in.
+    constexpr float minLinedScale = 0.04F;
 
     const double scale = spotScale * crop.unit;
     const double contrastNeeded = signal.contrastShare * (minContrast + contrastPerScale * spotScale);
@@ -1127,12 +1199,23 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
                        .weights = signal.weights,
                        .minMixDepth = 0.5 * contrastNeeded,
                        .folded = signal.folded,
-                       .curvedLiftFrom = minCurvedLiftScale * crop.unit};
+                       .curvedLiftFrom = minCurvedLiftScale * crop.unit,
+                       .lines = spotScale >= minLinedScale ? lines : cv::Mat1f()};
     };
     Cores cores = coresOf(signal.values, signal.bare, test);
     ScaleFindings found{.scale = scale, .heals = signal.healsCores};
-    found.fitted =
-        liftedDipsAt(logs, centresOf(cores, signal.bare, scale, false), judgingOn(signal.bare), spotScale, scale);
+    const cv::Mat1b places = centresOf(cores, signal.bare, scale, false);
+    found.fitted = liftedDipsAt(logs, places, judgingOn(signal.bare), spotScale, scale);
+    // Deep wrinkles through a larger spot and its ring bend it out of round and darken the ring, and no core is told
+    // there. With thin dark lines closed, it stands out again; such places are judged only by the fit that takes the
+    // lines as a part of the skin, since the plain fits have judged the places of their own.
+    if (spotScale >= minLinedScale) {
+        cv::Mat1f closed;
+        cv::morphologyEx(signal.values, closed, cv::MORPH_CLOSE, discOf(thinLineWidth * crop.unit));
+        const cv::Mat1b more = centresOf(coresOf(closed, signal.bare, test), signal.bare, scale, false) & ~places;
+        const std::vector<Fitted> lined = linedDipsAt(logs, more, judgingOn(signal.bare), spotScale, scale);
+        found.fitted.insert(found.fitted.end(), lined.begin(), lined.end());
+    }
     if (!signal.looserBare.empty()) {
         CoreTest looser = test;
         looser.isolated = true;
@@ -1143,6 +1226,14 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
     }
     found.cores = std::move(cores.cores);
     return found;
+}
+
+/// What thin dark lines, such as wrinkles and creases, darken the green by: what a closing as wide as they are fills.
+cv::Mat1f thinLinesOf(const cv::Mat3f& logs, float halfWidth) {
+    cv::Mat1f green, closed;
+    cv::extractChannel(logs, green, 1);
+    cv::morphologyEx(green, closed, cv::MORPH_CLOSE, discOf(halfWidth));
+    return closed - green;
 }
 
 /// Of the fits about a larger spot, the one that explains the largest share of the skin's unevenness around is often
@@ -1157,7 +1248,7 @@ const Fitted& standingFor(const Fitted& best, const std::vector<Fitted>& fitted,
                           double leastSpread) {
     constexpr double minFitShare = 0.9;
     const RoundSpot& spot = best.first;
-    const auto plainRound = [](const RoundSpot& dip) { return !dip.fold && !dip.lift; };
+    const auto plainRound = [](const RoundSpot& dip) { return !dip.fold && !dip.lift && !dip.lined; };
     if (spot.spread < leastSpread || !plainRound(spot)) return best;
     const Fitted* widest = &best;
     for (const Fitted& other : fitted) {
@@ -1188,12 +1279,13 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     const cv::Mat3f logs = logarithmOf(crop.colours);
     const cv::Mat1b faceParts = facePartsOf(crop, skinEdgeMargin, featureMargin);
     const std::array signals = signalsOf(crop, logs, bare);
+    const cv::Mat1f lines = thinLinesOf(logs, thinLineWidth * crop.unit);
     // Each signal at each scale on a thread of its own, gathered in the same order whatever the threads do.
     std::array<ScaleFindings, signals.size() * spotScales.size()> found;
     cv::parallel_for_(cv::Range(0, int(found.size())), [&](const cv::Range& range) {
         for (int task = range.start; task < range.end; ++task) {
             found[std::size_t(task)] = findingsAt(crop, logs, faceParts, signals[std::size_t(task) / spotScales.size()],
-                                                  spotScales[std::size_t(task) % spotScales.size()]);
+                                                  spotScales[std::size_t(task) % spotScales.size()], lines);
         }
     });
     std::vector<Fitted> fitted;
@@ -1205,13 +1297,21 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     std::vector<Fitted> looserFits;
     for (const ScaleFindings& here : found)
         looserFits.insert(looserFits.end(), here.looserFitted.begin(), here.looserFitted.end());
+    // A fit with the lines as a part of the skin keeps no looser fit from standing, as it is weighed against none.
+    const auto linedFits =
+        std::ranges::stable_partition(fitted, [](const Fitted& entry) { return !entry.first.lined; });
+    std::vector<Fitted> lined(linedFits.begin(), linedFits.end());
+    fitted.erase(linedFits.begin(), linedFits.end());
     fitted = withLooserFits(std::move(fitted), looserFits, liftedReach);
+    fitted.insert(fitted.end(), lined.begin(), lined.end());
     // One dip is found at several scales and places near its centre: the one that fits best stands for it. Two dips are
     // one where their centres are nearer than the reach of the wider, or a narrow dip that fits best would leave a wide
     // one around it to be lifted as well. A dip of the plain fit stands before any that only the robust fit found,
-    // whose fits, with what they set aside, are not to be weighed against the plain ones.
-    std::ranges::sort(fitted, std::ranges::greater{},
-                      [](const Fitted& entry) { return std::pair(!entry.first.robust, entry.first.fit); });
+    // whose fits, with what they set aside, are not to be weighed against the plain ones, and those fitted with the
+    // thin lines stand after all.
+    std::ranges::sort(fitted, std::ranges::greater{}, [](const Fitted& entry) {
+        return std::tuple(!entry.first.robust, !entry.first.lined, entry.first.fit);
+    });
     RoundFindings findings{.holes = cv::Mat1b(bare.size(), 0)};
     cv::Mat1b lifted(bare.size(), 0);
     for (const Fitted& best : fitted) {
