@@ -503,6 +503,12 @@ TEST(SkinPictures, AcneRemovalTakesALargerSpotAmongTheDeepWrinklesBesideTheMouth
     EXPECT_LT(std::abs(shareLeftOnThePortrait({225, 292.5F}, 5.33F)), 1.0F / 3);
 }
 
+TEST(SkinPictures, AcneRemovalTakesALargerSpotOnTheRoundOfTheCheek) {
+    // The lift of a dip that only the robust fit finds is held to the middle of the skin around, which on the cheek's
+    // round lies lower than the skin over the spot: 0.34 of the spot was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({318.38F, 239.98F}, 5.33F)), 1.0F / 3);
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

@@ -1341,6 +1341,13 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     return findings;
 }
 
+/// The middle of `values`, which it reorders.
+double middleOf(std::vector<float>& values) {
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 /// The logarithms that lift the dips out of the colours. Few spots are Gaussians to the last: nowhere does a lift
 /// raise the green above the shading fitted around its dip, which leaves no pale ring where a spot ends more steeply.
 cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
@@ -1362,32 +1369,45 @@ cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
         const int r = cvRound(reach * dip.spread);
         const cv::Rect window =
             cv::Rect(dip.centre.x - r, dip.centre.y - r, 2 * r + 1, 2 * r + 1) & cv::Rect({}, lift.size());
+        const auto skinAt = [&](double dx, double dy) {
+            return dip.shading.dot(shadingTerms(dx / dip.reach, dy / dip.reach)) -
+                   (dip.fold ? dip.fold->greenAt(dx, dy) : 0);
+        };
         // Dark lines on either side of a spot bend the fitted shading up over it, above any skin around: the lift never
         // raises the skin above the brightest of its ring, where the window holds one.
         const double ringFrom = (reach - 1) * dip.spread;
         // A dip that only the robust fit found may hold a fold through its core, which the lift would raise to the
         // brightest skin around as a pale streak: it is raised no higher than the middle of its ring. A dip fitted with
         // its fold is bounded by the fold's shade instead, and the middle of a ring that the fold crosses would leave
-        // a third of the spot.
-        std::vector<float> ring;
+        // a third of the spot. On the round of a cheek or the bend of the jaw most of the ring lies lower than the skin
+        // over the spot, and its middle held the lift short of the spot: the middle of how far the ring lies off the
+        // fitted shading follows that bend, and the higher of the two middles stands. A fold through the core still
+        // lies below the skin beside it.
+        std::vector<float> ring, offShading;
         for (int y = window.y; y < window.br().y; ++y) {
             for (int x = window.x; x < window.br().x; ++x) {
-                if (std::hypot(x - dip.centre.x, y - dip.centre.y) >= ringFrom) ring.push_back(smoothGreen(y, x));
+                const double dx = x - dip.centre.x, dy = y - dip.centre.y;
+                if (std::hypot(dx, dy) < ringFrom) continue;
+                ring.push_back(smoothGreen(y, x));
+                offShading.push_back(float(smoothGreen(y, x) - skinAt(dx, dy)));
             }
         }
         double ceiling = std::numeric_limits<double>::infinity();
+        double ceilingOffShading = -std::numeric_limits<double>::infinity();
         if (!ring.empty()) {
-            const auto bound =
-                dip.robust && !dip.fold ? ring.begin() + std::ptrdiff_t(ring.size() / 2) : ring.end() - 1;
-            std::nth_element(ring.begin(), bound, ring.end());
-            ceiling = *bound;
+            if (dip.robust && !dip.fold) {
+                ceiling = middleOf(ring);
+                ceilingOffShading = middleOf(offShading);
+            } else {
+                ceiling = *std::ranges::max_element(ring);
+            }
         }
         for (int y = window.y; y < window.br().y; ++y) {
             for (int x = window.x; x < window.br().x; ++x) {
                 const double dx = x - dip.centre.x, dy = y - dip.centre.y;
-                const double u = dx / dip.reach, v = dy / dip.reach;
-                const double skin = dip.shading.dot(shadingTerms(u, v)) - (dip.fold ? dip.fold->greenAt(dx, dy) : 0);
-                const double room = std::max(std::min(skin, ceiling) - smoothGreen(y, x), 0.0);
+                const double skin = skinAt(dx, dy);
+                const double room =
+                    std::max(std::min(skin, std::max(ceiling, ceilingOffShading + skin)) - smoothGreen(y, x), 0.0);
                 const double shape = std::exp(-(dx * dx + dy * dy) / (2 * dip.spread * dip.spread));
                 const double raised = shape * dip.depth[1];
                 lift(y, x) += float(raised > room ? shape * room / raised : shape) * dip.depth;
