@@ -509,6 +509,12 @@ TEST(SkinPictures, AcneRemovalTakesALargerSpotOnTheRoundOfTheCheek) {
     EXPECT_LT(std::abs(shareLeftOnThePortrait({318.38F, 239.98F}, 5.33F)), 1.0F / 3);
 }
 
+TEST(SkinPictures, AcneRemovalTakesALargerSpotByTheBendOfTheJaw) {
+    // A narrower plain fit stood for the spot, whose shading took much of it, and not the wider robust one that sets
+    // the creases around aside: almost half of the spot was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({326.5F, 284}, 5.33F)), 1.0F / 3);
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

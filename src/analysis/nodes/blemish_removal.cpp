@@ -1241,9 +1241,11 @@ cv::Mat1f thinLinesOf(const cv::Mat3f& logs, float halfWidth) {
 /// it a smaller share of that unevenness though it takes more of the spot. Lifted, the narrower left a ring of the spot
 /// that explained too little of the skin to be lifted again: among the wrinkles below the eye's outer corner almost
 /// half of a spot was left. So the widest of the fits about the best that are wider and deeper than it, and explain
-/// nearly as large a share, stands for the spot, where no spot kept already lies near it. Only fits of the same kind
-/// are weighed so: a fit beside a fold or one lifted over curved shading has its depth from other shading, and a wider
-/// one of those beside the rim of glasses lifted the rim's shade as well.
+/// nearly as large a share, stands for the spot, where no spot kept already lies near it. Only plain round fits are
+/// weighed so: a fit beside a fold or one lifted over curved shading has its depth from other shading, and a wider
+/// one of those beside the rim of glasses lifted the rim's shade as well. A robust fit may stand for a plain one, not
+/// the other way round: by the bend of the jaw, the plain fit's shading took a third of the spot, which the wider
+/// robust fit, setting the creases aside, did not.
 const Fitted& standingFor(const Fitted& best, const std::vector<Fitted>& fitted, const std::vector<RoundSpot>& kept,
                           double leastSpread) {
     constexpr double minFitShare = 0.9;
@@ -1254,7 +1256,7 @@ const Fitted& standingFor(const Fitted& best, const std::vector<Fitted>& fitted,
     for (const Fitted& other : fitted) {
         const RoundSpot& wider = other.first;
         const auto near = [&](const RoundSpot& dip) { return ofOneSpot(wider, dip); };
-        if (plainRound(wider) && wider.robust == spot.robust && wider.spread > widest->first.spread &&
+        if (plainRound(wider) && (wider.robust || !spot.robust) && wider.spread > widest->first.spread &&
             wider.depth[1] > spot.depth[1] && wider.fit >= minFitShare * spot.fit &&
             apart(wider.centre, spot.centre) < liftedReach * spot.spread && !std::ranges::any_of(kept, near))
             widest = &other;
