@@ -1301,9 +1301,9 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         looserFits.insert(looserFits.end(), here.looserFitted.begin(), here.looserFitted.end());
     // A fit with the lines as a part of the skin keeps no looser fit from standing, as it is weighed against none.
     const auto linedFits =
-        std::ranges::stable_partition(fitted, [](const Fitted& entry) { return !entry.first.lined; });
-    std::vector<Fitted> lined(linedFits.begin(), linedFits.end());
-    fitted.erase(linedFits.begin(), linedFits.end());
+        std::stable_partition(fitted.begin(), fitted.end(), [](const Fitted& entry) { return !entry.first.lined; });
+    std::vector<Fitted> lined(linedFits, fitted.end());
+    fitted.erase(linedFits, fitted.end());
     fitted = withLooserFits(std::move(fitted), looserFits, liftedReach);
     fitted.insert(fitted.end(), lined.begin(), lined.end());
     // One dip is found at several scales and places near its centre: the one that fits best stands for it. Two dips are
