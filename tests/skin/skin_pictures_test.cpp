@@ -497,22 +497,24 @@ TEST(SkinPictures, AcneRemovalTakesALargerSpotAmongTheWrinklesBelowTheEyesOuterC
     EXPECT_LT(std::abs(shareLeftOnThePortrait({336, 214}, 5.3F)), 1.0F / 3);
 }
 
-TEST(SkinPictures, AcneRemovalTakesALargerSpotAmongTheDeepWrinklesBesideTheMouth) {
-    // The wrinkles there bend the spot out of round and leave more of the skin unexplained than its dip explains: no
-    // place was fitted about it, and all of it was left.
-    EXPECT_LT(std::abs(shareLeftOnThePortrait({225, 292.5F}, 5.33F)), 1.0F / 3);
-}
-
-TEST(SkinPictures, AcneRemovalTakesALargerSpotOnTheRoundOfTheCheek) {
-    // The lift of a dip that only the robust fit finds is held to the middle of the skin around, which on the cheek's
-    // round lies lower than the skin over the spot: 0.34 of the spot was left.
-    EXPECT_LT(std::abs(shareLeftOnThePortrait({318.38F, 239.98F}, 5.33F)), 1.0F / 3);
-}
-
-TEST(SkinPictures, AcneRemovalTakesALargerSpotByTheBendOfTheJaw) {
-    // A narrower plain fit stood for the spot, whose shading took much of it, and not the wider robust one that sets
-    // the creases around aside: almost half of the spot was left.
-    EXPECT_LT(std::abs(shareLeftOnThePortrait({326.5F, 284}, 5.33F)), 1.0F / 3);
+TEST(SkinPictures, AcneRemovalTakesLargerSpotsAmongDeepWrinklesAndOnTheRoundOfTheFace) {
+    const struct {
+        glm::vec2 centre;
+        const char* why;
+    } spots[] = {
+        // The wrinkles bend the spot out of round and leave more of the skin unexplained than its dip explains: no
+        // place was fitted about it, and all of it was left.
+        {{225, 292.5F}, "among the deep wrinkles beside the mouth"},
+        // The lift of a dip that only the robust fit finds was held to the middle of the skin around, which on the
+        // round of the cheek lies lower than the skin over the spot: 0.34 of the spot was left.
+        {{318.38F, 239.98F}, "on the round of the cheek"},
+        // A narrower plain fit stood for the spot, whose shading took much of it, and not the wider robust one that
+        // sets the creases around aside: almost half of the spot was left.
+        {{326.5F, 284}, "by the bend of the jaw"},
+    };
+    for (const auto& spot : spots) {
+        EXPECT_LT(std::abs(shareLeftOnThePortrait(spot.centre, 5.33F)), 1.0F / 3) << spot.why;
+    }
 }
 
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
