@@ -1229,9 +1229,8 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
 }
 
 /// What thin dark lines, such as wrinkles and creases, darken the green by: what a closing as wide as they are fills.
-cv::Mat1f thinLinesOf(const cv::Mat3f& logs, float halfWidth) {
-    cv::Mat1f green, closed;
-    cv::extractChannel(logs, green, 1);
+cv::Mat1f thinLinesOf(const cv::Mat1f& green, float halfWidth) {
+    cv::Mat1f closed;
     cv::morphologyEx(green, closed, cv::MORPH_CLOSE, discOf(halfWidth));
     return closed - green;
 }
@@ -1281,7 +1280,9 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     const cv::Mat3f logs = logarithmOf(crop.colours);
     const cv::Mat1b faceParts = facePartsOf(crop, skinEdgeMargin, featureMargin);
     const std::array signals = signalsOf(crop, logs, bare);
-    const cv::Mat1f lines = thinLinesOf(logs, thinLineWidth * crop.unit);
+    cv::Mat1f green;
+    cv::extractChannel(logs, green, 1);
+    const cv::Mat1f lines = thinLinesOf(green, thinLineWidth * crop.unit);
     // Each signal at each scale on a thread of its own, gathered in the same order whatever the threads do.
     std::array<ScaleFindings, signals.size() * spotScales.size()> found;
     cv::parallel_for_(cv::Range(0, int(found.size())), [&](const cv::Range& range) {
@@ -1486,9 +1487,7 @@ std::pair<cv::Rect, cv::Mat1f> linesThroughHole(const cv::Mat1f& green, const cv
     const cv::Rect window = cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) &
                             cv::Rect({}, green.size());
     const cv::Mat1f part = green(window);
-    cv::Mat1f darker;
-    cv::morphologyEx(part, darker, cv::MORPH_CLOSE, discOf(float(lineHalfWidth)));
-    darker -= part;
+    const cv::Mat1f darker = thinLinesOf(part, float(lineHalfWidth));
     // Only the skin just beyond the hole tells a line: within it, the spot darkens every run. Widened by a pixel, a
     // line still holds a straight run where it bends a little or runs between the directions looked along; what is
     // found is never more than the darkening itself.
