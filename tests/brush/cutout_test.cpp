@@ -92,6 +92,18 @@ TEST(AutoCutout, AStrokeKeepsTheObjectWithoutTheThingOfItsColoursBesideIt) {
     }
 }
 
+TEST(AutoCutout, AStrokeRunningOffBothEndsOfTheObjectKeepsOffThePlainBackdrop) {
+    // Down through the object and beyond it at the top and the bottom, onto a flag: the cut with the stroke held took
+    // in the flag below the object and the face beside it, an overlap of 0.33, and stood for the first cut.
+    const Composite& composite = test::composite("an object partly of the backdrop's colours");
+    const CompositeScene scene = sceneOf(composite);
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, scene.picture);
+        const Picture cut = paint(rig.set("brush_size", 16), {{0.55, 0.08}, {0.55, 0.5}, {0.55, 0.9}}).picture();
+        EXPECT_GT(overlap(cut, scene.object), 0.6) << package;
+    }
+}
+
 Picture mirrored(const Picture& picture) {
     return makePicture({picture.width, picture.height},
                        [&](int x, int y) { return pixelAt(picture, picture.width - 1 - x, y); });

@@ -573,7 +573,17 @@ public:
         const int kept = cv::countNonZero(object_ & seeds);
         return (kept < leastKeptShare * seeded && holdsBothEnds(object_, sketch_.stroke)) ||
                kept < leastShrunkShare * seeded || seeded < leastSeededShare * cv::countNonZero(sketch_.stroke) ||
-               cv::countNonZero(held_) > largestHeldGrowth * cv::countNonZero(object_);
+               (cv::countNonZero(held_) > largestHeldGrowth * cv::countNonZero(object_) && heldKeepsOffPlain());
+    }
+
+    /// Whether the cut with the stroke held keeps off the plain band along the frame, as the first cut does, or nearly.
+    /// It has no guard of its own against the backdrop: where the first guess took in a patch of a plain wall or flag,
+    /// as between a spoon's handle and a face beside it, or where the stroke ran over the object's ends onto it, that
+    /// cut can spread from there over all of the backdrop.
+    [[nodiscard]] bool heldKeepsOffPlain() const {
+        const int plainHeld = cv::countNonZero(held_ & plainFrame());
+        return plainHeld <= largestPlainTaken * cv::countNonZero(plainFrame()) ||
+               plainHeld <= cv::countNonZero(object_ & plainFrame());
     }
 
     /// Where a stroke runs along the edge of an object out of focus before a plain backdrop, as along a cat's cheek
@@ -618,6 +628,7 @@ public:
     /// Where the first cut has shrunk, one of the two cuts made again stands for it: the one with the stroke held,
     /// less where it ran over the backdrop, or the one with the backdrop's colours taken from the frame alone, as where
     /// the face fills most of the picture; whichever adds more to the first cut, unless that is little but the stroke.
+    /// The one with the stroke held stands only where it keeps off the plain band along the frame.
     /// A stroke whose end ran over the backdrop is rightly cut short, and keeps more of what was stroked than the eye
     /// alone. Where it has not shrunk by these rules but has kept little of the stroke, it may still have stopped at a
     /// part of the object unlike the rest, such as a cheek out of focus; then the cut from the frame stands for it, as
@@ -630,8 +641,9 @@ public:
         const int seeded = cv::countNonZero(first_.seeds);
         const auto growthOf = [&](const cv::Mat1b& cut) { return cv::countNonZero(cut & ~(object_ | sketch_.stroke)); };
         if (hasShrunk()) {
-            const bool fromFrame = !wider_.empty() && growthOf(wider_) > growthOf(held_);
-            if (const cv::Mat1b& again = fromFrame ? wider_ : held_; growthOf(again) > leastGrowth * seeded)
+            const bool fromFrame = !wider_.empty() && (growthOf(wider_) > growthOf(held_) || !heldKeepsOffPlain());
+            if (const cv::Mat1b& again = fromFrame ? wider_ : held_;
+                (fromFrame || heldKeepsOffPlain()) && growthOf(again) > leastGrowth * seeded)
                 return {.object = again, .by = fromFrame ? Cut::fromFrame : Cut::held};
         } else if (const bool stoppedShort = coarser ? *coarser == Cut::fromFrame : keepsLittleOfStroke();
                    spreadOverBackdrop() ||
