@@ -511,6 +511,10 @@ TEST(SkinPictures, AcneRemovalTakesLargerSpotsAmongDeepWrinklesAndOnTheRoundOfTh
         // A narrower plain fit stood for the spot, whose shading took much of it, and not the wider robust one that
         // sets the creases around aside: almost half of the spot was left.
         {{326.5F, 284}, "by the bend of the jaw"},
+        // A robust fit twice as wide as the plain one stood for it, took the chin's shading for a deeper dip, and
+        // lifted
+        // the spot to almost half of its depth paler than the skin around.
+        {{274.4F, 318.5F}, "on the round of the chin"},
     };
     for (const auto& spot : spots) {
         EXPECT_LT(std::abs(shareLeftOnThePortrait(spot.centre, 5.33F)), 1.0F / 3) << spot.why;

@@ -1244,10 +1244,13 @@ cv::Mat1f thinLinesOf(const cv::Mat1f& green, float halfWidth) {
 /// weighed so: a fit beside a fold or one lifted over curved shading has its depth from other shading, and a wider
 /// one of those beside the rim of glasses lifted the rim's shade as well. A robust fit may stand for a plain one, not
 /// the other way round: by the bend of the jaw, the plain fit's shading took a third of the spot, which the wider
-/// robust fit, setting the creases aside, did not.
+/// robust fit, setting the creases aside, did not. A fit more than half again as wide as the best one is not the same
+/// spot: on the round of the chin a robust fit twice as wide took the chin's shading for a deeper dip, and its lift
+/// left a pale patch.
 const Fitted& standingFor(const Fitted& best, const std::vector<Fitted>& fitted, const std::vector<RoundSpot>& kept,
                           double leastSpread) {
     constexpr double minFitShare = 0.9;
+    constexpr double largestWidening = 1.5;
     const RoundSpot& spot = best.first;
     const auto plainRound = [](const RoundSpot& dip) { return !dip.fold && !dip.lift && !dip.lined; };
     if (spot.spread < leastSpread || !plainRound(spot)) return best;
@@ -1256,8 +1259,9 @@ const Fitted& standingFor(const Fitted& best, const std::vector<Fitted>& fitted,
         const RoundSpot& wider = other.first;
         const auto near = [&](const RoundSpot& dip) { return ofOneSpot(wider, dip); };
         if (plainRound(wider) && (wider.robust || !spot.robust) && wider.spread > widest->first.spread &&
-            wider.depth[1] > spot.depth[1] && wider.fit >= minFitShare * spot.fit &&
-            apart(wider.centre, spot.centre) < liftedReach * spot.spread && !std::ranges::any_of(kept, near))
+            wider.spread <= largestWidening * spot.spread && wider.depth[1] > spot.depth[1] &&
+            wider.fit >= minFitShare * spot.fit && apart(wider.centre, spot.centre) < liftedReach * spot.spread &&
+            !std::ranges::any_of(kept, near))
             widest = &other;
     }
     return *widest;
