@@ -204,6 +204,35 @@ TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheShadowThatItCastsOnTheTable) {
     }
 }
 
+TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheShadowThatItsRimFadesInto) {
+    // A red saucer on a wooden table whose rim darkens softly into the shadow that it casts down to the bottom of the
+    // frame, with no edge between the two: the first guess ran on into the shadow, and the cuts kept it, an overlap of
+    // 0.89.
+    const auto onSaucer = [](double x, double y) { return std::hypot((x - 210) / 140, (y - 196) / 95); };
+    const auto inShadow = [](double x, double y) { return std::hypot((x - 200) / 144, (y - 211) / 98); };
+    Random random(7);
+    const Picture table = makePicture(size, [&](int x, int y) {
+        const double grain = 14 * std::sin(0.8 * y + 3 * std::sin(0.03 * x)) + 16 * random.uniform();
+        const glm::dvec3 wood = glm::dvec3(200, 140, 90) + grain;
+        const glm::dvec3 shade = wood * 0.16;
+        const double rim = onSaucer(x, y);
+        if (rim < 1) {
+            const double dark = y > 196 ? glm::smoothstep(0.9, 1.0, rim) : 0.0;
+            return Pixel(glm::ivec3(glm::mix(glm::dvec3(160, 32, 14), shade, dark)) + int(6 * random.uniform()), 255);
+        }
+        return Pixel(glm::ivec3(glm::mix(shade, wood, glm::smoothstep(0.97, 1.03, inShadow(x, y)))), 255);
+    });
+    std::vector<bool> saucer;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) saucer.push_back(onSaucer(x + 0.5, y + 0.5) < 1);
+    }
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, table);
+        const Picture cut = paint(rig.set("brush_size", 16), {{0.4, 0.5}, {0.55, 0.6}, {0.7, 0.55}}).picture();
+        EXPECT_GT(overlap(cut, saucer), 0.95) << package;
+    }
+}
+
 TEST(AutoCutout, TheMatteKeepsTheHighlightAlongAGlossyRim) {
     // A white highlight just inside the rim of a red disc on wood is like neither colour: taken for a mix of the two,
     // it was cut away, and the rim beyond it left in dashes.

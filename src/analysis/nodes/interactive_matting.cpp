@@ -104,6 +104,14 @@ constexpr double shadowBeside = 0.03;
 constexpr double leastShadowDepth = 25;
 /// Of the rest of the cut: a larger part is of the object, such as a body in dark clothes below the face.
 constexpr double largestShadowShare = 0.15;
+/// In a and b of Lab: a colour of less chroma is about grey, as black cloth is, and its hue says nothing.
+constexpr double leastHuedChroma = 6;
+/// The cosine of the angle between two hues in a and b, above which they are alike: within some 37 degrees.
+constexpr double alikeHues = 0.8;
+/// Of the outline of a dark part of a cut: the most that may meet the backdrop for it to be a shadow that the cut ran
+/// into. A cast shadow's edge is soft, and the cut's outline stops in the half-light beyond its dark core, which it
+/// rings. A dark part of the object's own, as its shaded side, reaches the object's sharp outline.
+constexpr double largestSharpShare = 0.07;
 
 cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     cv::Mat result;
@@ -452,19 +460,39 @@ cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
     return surroundings;
 }
 
-/// Of what a colour cut adds to the first guess, the small parts that run to the bottom of the frame where the guess
-/// does not, and that are much darker than the backdrop beside them: the shadow that an object casts on the table below
-/// it has the colours of the object's own shade, and only the edge that the guess stopped at tells the two apart.
-cv::Mat1b shadowsAdded(const cv::Mat3f& lab, const cv::Mat1b& cut, const cv::Mat1b& guess) {
+/// Whether two colours have about the same hue: a shadow dims the colour of what it falls on, and keeps its hue.
+bool isOfAlikeHue(const cv::Scalar& lab, const cv::Scalar& other) {
+    const double chroma = std::hypot(lab[1], lab[2]);
+    const double otherChroma = std::hypot(other[1], other[2]);
+    return chroma > leastHuedChroma && otherChroma > leastHuedChroma &&
+           (lab[1] * other[1] + lab[2] * other[2]) / (chroma * otherChroma) > alikeHues;
+}
+
+/// Whether the cut rings the part, with little of its outline on what the cut leaves out; see `largestSharpShare`.
+bool isRingedBy(const cv::Mat1b& part, const cv::Mat1b& cut) {
+    cv::Mat1b outline;
+    cv::dilate(part, outline, {});
+    outline &= ~part;
+    return cv::countNonZero(outline & ~cut) <= largestSharpShare * cv::countNonZero(outline);
+}
+
+/// The small parts of a cut that run to the bottom of the frame and are much darker than the backdrop beside them: the
+/// shadow that an object casts on the table below it. It has the colours of the object's own shade. Where the first
+/// guess stopped short of the bottom, only that edge tells the two apart, and such parts are sought among what the cut
+/// adds to the guess. Where the guess ran on into the shadow, over a rim that fades into it, they are sought among
+/// what is much darker than the stroke. Of those, a shadow keeps the hue of the backdrop beside it, and the cut rings
+/// it: a dark coat below a face has a colour of its own, and the object's own shade reaches its outline.
+cv::Mat1b castShadowsOf(const cv::Mat3f& lab, const cv::Mat1b& cut, const cv::Mat1b& guess, const cv::Mat1b& stroke) {
     cv::Mat1b shadows = cv::Mat1b::zeros(cut.size());
     const cv::Mat1b bottom = FrameLines::line(cut.size(), {0, cut.rows - 1, cut.cols, 1});
-    if (cv::countNonZero(guess & bottom) > 0) return shadows;
-    const cv::Mat1b added = cut & ~guess;
-    const cv::Mat1b alongBottom = partsTouching(added, bottom);
-    cv::Mat1i parts;
-    const int count = cv::connectedComponents(alongBottom, parts, 4);
     cv::Mat1f lightness;
     cv::extractChannel(lab, lightness, 0);
+    const bool guessRunsOn = cv::countNonZero(guess & bottom) > 0;
+    const cv::Mat1b sought = guessRunsOn
+                                 ? cv::Mat1b(cut & (lightness < cv::mean(lightness, stroke)[0] - leastShadowDepth))
+                                 : cv::Mat1b(cut & ~guess);
+    cv::Mat1i parts;
+    const int count = cv::connectedComponents(partsTouching(sought, bottom), parts, 4);
     const int side = 2 * std::max(2, cvRound(shadowBeside * std::max(cut.cols, cut.rows))) + 1;
     const cv::Mat ring = cv::getStructuringElement(cv::MORPH_ELLIPSE, {side, side});
     for (int part = 1; part < count; ++part) {
@@ -475,7 +503,11 @@ cv::Mat1b shadowsAdded(const cv::Mat3f& lab, const cv::Mat1b& cut, const cv::Mat
         if (cv::countNonZero(beside) < leastSamples ||
             cv::countNonZero(shadow) > largestShadowShare * cv::countNonZero(cut & ~shadow))
             continue;
-        if (cv::mean(lightness, shadow)[0] < cv::mean(lightness, beside)[0] - leastShadowDepth) shadows |= shadow;
+        const cv::Scalar dark = cv::mean(lab, shadow);
+        const cv::Scalar around = cv::mean(lab, beside);
+        if (dark[0] < around[0] - leastShadowDepth &&
+            (!guessRunsOn || (isOfAlikeHue(dark, around) && isRingedBy(shadow, cut))))
+            shadows |= shadow;
     }
     return shadows;
 }
@@ -493,7 +525,7 @@ cv::Mat1b firstCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, con
     if (cv::countNonZero(object & ~surroundings) > largestStrayShare * cv::countNonZero(object)) {
         object = partsTouching(cutByColour(cut, guess, surroundings, models), stroke);
     }
-    return partsTouching(object & ~shadowsAdded(sketched.lab, object, guess), stroke);
+    return partsTouching(object & ~castShadowsOf(sketched.lab, object, guess, stroke), stroke);
 }
 
 cv::Mat3b colourPartOf(const cv::Mat& picture) {
@@ -550,7 +582,7 @@ public:
             object_ = firstCutOf(picture, stroke, guess);
         } else if (which == Cut::held) {
             const cv::Mat1b held = cutHolding(picture, guess | seeds, seeds);
-            held_ = partsTouching(held & ~shadowsAdded(picture.lab, held, guess | seeds), stroke);
+            held_ = partsTouching(held & ~castShadowsOf(picture.lab, held, guess | seeds, stroke), stroke);
         } else {
             wider_ = widerCutOf(picture, stroke, guess, seeds);
         }
