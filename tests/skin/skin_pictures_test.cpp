@@ -512,8 +512,7 @@ TEST(SkinPictures, AcneRemovalTakesLargerSpotsAmongDeepWrinklesAndOnTheRoundOfTh
         // sets the creases around aside: almost half of the spot was left.
         {{326.5F, 284}, "by the bend of the jaw"},
         // A robust fit twice as wide as the plain one stood for it, took the chin's shading for a deeper dip, and
-        // lifted
-        // the spot to almost half of its depth paler than the skin around.
+        // lifted the spot to almost half of its depth paler than the skin around.
         {{274.4F, 318.5F}, "on the round of the chin"},
     };
     for (const auto& spot : spots) {

@@ -673,9 +673,10 @@ public:
         const int seeded = cv::countNonZero(first_.seeds);
         const auto growthOf = [&](const cv::Mat1b& cut) { return cv::countNonZero(cut & ~(object_ | sketch_.stroke)); };
         if (hasShrunk()) {
-            const bool fromFrame = !wider_.empty() && (growthOf(wider_) > growthOf(held_) || !heldKeepsOffPlain());
+            const bool heldMayStand = heldKeepsOffPlain();
+            const bool fromFrame = !wider_.empty() && (growthOf(wider_) > growthOf(held_) || !heldMayStand);
             if (const cv::Mat1b& again = fromFrame ? wider_ : held_;
-                (fromFrame || heldKeepsOffPlain()) && growthOf(again) > leastGrowth * seeded)
+                (fromFrame || heldMayStand) && growthOf(again) > leastGrowth * seeded)
                 return {.object = again, .by = fromFrame ? Cut::fromFrame : Cut::held};
         } else if (const bool stoppedShort = coarser ? *coarser == Cut::fromFrame : keepsLittleOfStroke();
                    spreadOverBackdrop() ||
