@@ -2,6 +2,7 @@
 // as on a small one, and that a long history slows nothing down.
 
 #include <cstdio>
+#include <vector>
 
 #include "player/session.h"
 #include "stopwatch.h"
@@ -38,13 +39,23 @@ void pressAndMove(Player& player, Point from) {
     drawFrame(player);
 }
 
+/// A dab where the finger barely moves, and a rough stroke down the middle of the sitter from the hair to the chest:
+/// the cut-outs have the most to find after the second.
+const std::vector<Point> dab{{0.48F, 0.4F}, {0.52F, 0.4F}, {0.52F, 0.4F}};
+const std::vector<Point> downTheSitter{{0.5F, 0.15F}, {0.48F, 0.4F}, {0.52F, 0.65F}, {0.5F, 0.9F}};
+
 /// Without the drawing of the frames, but with what the nodes have to wait for.
-double liftSeconds(const char* package, Size size) {
+double liftSeconds(const char* package, Size size, const std::vector<Point>& stroke) {
     Player player = playerOf(package, resized(portrait().picture, size));
     std::vector<double> times;
     for (int lift = 0; lift < liftCount; ++lift) {
-        pressAndMove(player, {0.48F, 0.4F});
-        player.send(events::Touch{End, {0.52F, 0.4F}});
+        player.send(events::Touch{Begin, stroke.front()});
+        drawFrame(player);
+        for (std::size_t i = 1; i + 1 < stroke.size(); ++i) {
+            player.send(events::Touch{Move, stroke[i]});
+            drawFrame(player);
+        }
+        player.send(events::Touch{End, stroke.back()});
         double seconds = 0;
         do {
             seconds += secondsFor([&] { player.runFrame(); });
@@ -86,10 +97,14 @@ void reportHistory(const char* package) {
 int main() try {
     using namespace zelvo::test;
     for (const char* package : {"manual_acne_v2", "zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        const double small = liftSeconds(package, {1224, 1632});
-        const double large = liftSeconds(package, {3000, 4000});
+        const double small = liftSeconds(package, {1224, 1632}, dab);
+        const double large = liftSeconds(package, {3000, 4000}, dab);
         std::printf("%s: from lift to result %.0f ms at 2 megapixels and %.0f ms at 12\n", package, 1e3 * small,
                     1e3 * large);
+    }
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        std::printf("%s: from lift to result after a stroke down the sitter %.0f ms at 12 megapixels\n", package,
+                    1e3 * liftSeconds(package, {3000, 4000}, downTheSitter));
     }
     reportHistory("ZVBrightenPen");
 } catch (const std::exception& error) {
