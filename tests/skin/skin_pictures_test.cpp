@@ -520,6 +520,13 @@ TEST(SkinPictures, AcneRemovalTakesLargerSpotsAmongDeepWrinklesAndOnTheRoundOfTh
     }
 }
 
+TEST(SkinPictures, AcneRemovalLeavesNoPalePatchBetweenTheBrowsAboveTheBridgeOfGlasses) {
+    // A dark speck on the bridge below the spot was lifted, and a fit twice as deep as the spot over both was fitted
+    // again as what the speck's lift had left of a larger spot: its lift took the skin there to 0.91 of the spot's
+    // depth lighter than around.
+    EXPECT_GT(shareLeftOnThePortrait({275.95F, 180.49F}, 4.93F), -1.0F / 3);
+}
+
 TEST(SkinPictures, EvenToneTakesOutMostOfARedBlotch) {
     const PaintedFace face = PaintedFace().mark(leftCheek, 0.16F, red);
     for (const auto& [package, tag] :

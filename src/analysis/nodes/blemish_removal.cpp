@@ -1280,6 +1280,11 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     constexpr double coreReach = 1;
     /// In face units: the least spread of a dip for which a wider fit may stand; see `standingFor`.
     constexpr float minStandingScale = 0.04F;
+    /// In the wider fit's spreads: how near its centre a lifted dip lies for it to be the narrower part of the spot
+    /// that the wider fit stands for. Between the brows a dark speck on the bridge of glasses, more than one and a
+    /// half spreads below a spot, had a fit twice as deep as the spot over both fitted again as its rim, and that lift
+    /// left a pale patch.
+    constexpr double narrowerPartReach = 1;
 
     const cv::Mat3f logs = logarithmOf(crop.colours);
     const cv::Mat1b faceParts = facePartsOf(crop, skinEdgeMargin, featureMargin);
@@ -1333,7 +1338,7 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         // about it are healed from the lifted skin as well.
         if (!spot.fold) cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
     }
-    findings.rims = rimsAbout(findings.dips, fitted, liftedReach);
+    findings.rims = rimsAbout(findings.dips, fitted, narrowerPartReach);
     for (const auto& [cores, scale] : coresByScale) {
         cv::Mat1b holes = cores & ~lifted;
         cv::dilate(holes, holes, discOf(rimReach * float(scale)));
