@@ -95,6 +95,9 @@ constexpr double finerReach = 0.02;
 constexpr double largestFinerPart = 0.1;
 /// Of the finer cut: a coarser one that keeps less may have mistaken a part of the object for all of it.
 constexpr double leastCoarserShare = 0.5;
+/// Intersection over union: how much of what the finer cut from the frame keeps the coarser one has to keep too, for
+/// the two to have found one object.
+constexpr double leastSharedShare = 0.8;
 /// Of the finer cut: parts that it adds away from the stroke and the coarser cut, which are judged again where they
 /// add up to more. Slivers along the outline are not worth another cut.
 constexpr double leastDoubtedShare = 0.02;
@@ -224,6 +227,11 @@ cv::Mat1b cutByColour(ColourCut& cut, const cv::Mat1b& guess, const cv::Mat1b& r
     const FreshRandomNumbers freshStart;
     cut.cut(labels, models, fresh ? cutIterations : 1, fresh ? ColourCut::Fit::fresh : ColourCut::Fit::again);
     return (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
+}
+
+double overlapOf(const cv::Mat1b& one, const cv::Mat1b& other) {
+    const int united = cv::countNonZero(one | other);
+    return united == 0 ? 0 : cv::countNonZero(one & other) / double(united);
 }
 
 cv::Size heldCutSizeOf(cv::Size size) {
@@ -604,7 +612,7 @@ public:
         const int seeded = cv::countNonZero(seeds);
         const int kept = cv::countNonZero(object_ & seeds);
         return (kept < leastKeptShare * seeded && holdsBothEnds(object_, sketch_.stroke)) ||
-               kept < leastShrunkShare * seeded || seeded < leastSeededShare * cv::countNonZero(sketch_.stroke) ||
+               kept < leastShrunkShare * seeded || strokeMostlyOvershot() ||
                (cv::countNonZero(held_) > largestHeldGrowth * cv::countNonZero(object_) && heldKeepsOffPlain());
     }
 
@@ -693,7 +701,14 @@ public:
         return {.object = object_};
     }
 
+    /// Whether most of the stroke was taken for overshoot: where the object is as calm as the backdrop beside it, as
+    /// fur before a wall out of focus, its first cut has then learnt little of the object's colours.
+    [[nodiscard]] bool strokeMostlyOvershot() const {
+        return cv::countNonZero(first_.seeds) < leastSeededShare * cv::countNonZero(sketch_.stroke);
+    }
+
     [[nodiscard]] const cv::Mat1b& stroke() const { return sketch_.stroke; }
+    [[nodiscard]] const cv::Mat1b& fromFrame() const { return wider_; }
 
 private:
     [[nodiscard]] const cv::Mat1b& plainFrame() const { return sketch_.sketched.plainFrame; }
@@ -749,29 +764,41 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
     if ((found.by == Cut::fromFrame && coarserCut.by == Cut::fromFrame) ||
         (found.by == Cut::first && coarserCut.by != Cut::first))
         found.object |= coarserObject;
+    // Where the finer first cut counted as shrunk because most of the stroke was taken for overshoot, the coarser first
+    // cut, which kept the stroke, can have shrunk too without showing it: on a zigzag over the middle of a furry face,
+    // it kept that middle, where the finer cut from the frame kept the whole face. There the coarser cut from the
+    // frame, where it found about the same object, is heard beside the coarser cut.
+    cv::Mat1b opinion = coarserObject;
+    bool seconded = false;
+    if (found.by == Cut::fromFrame && coarserCut.by != Cut::fromFrame && cuts.strokeMostlyOvershot() &&
+        !coarse.fromFrame().empty()) {
+        const cv::Mat1b coarserFromFrame = resized(coarse.fromFrame(), found.object.size()) > 127;
+        seconded = overlapOf(coarserFromFrame, found.object) > leastSharedShare;
+        if (seconded) opinion |= coarserFromFrame;
+    }
     // A finer picture only shows finer shapes: where it adds a large part that the coarser cut left out, as a helmet
     // beside the person, the two cuts differ in what belongs to the object, and the coarser one is less misled by fine
     // edges. Where the coarser cut keeps much less, it may have mistaken a part of the object for all of it, and only
     // a part that the stroke does not touch either, as a thing behind the object of about its colours, is left out.
     const int kept = cv::countNonZero(found.object);
-    const int reach = std::max(1, cvRound(finerReach * std::max(coarserObject.cols, coarserObject.rows)));
+    const int reach = std::max(1, cvRound(finerReach * std::max(opinion.cols, opinion.rows)));
     cv::Mat1b nearCoarser;
-    cv::dilate(coarserObject, nearCoarser,
-               cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * reach + 1, 2 * reach + 1}));
+    cv::dilate(opinion, nearCoarser, cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * reach + 1, 2 * reach + 1}));
     const cv::Mat1b beyond = found.object & ~nearCoarser;
     cv::Mat1b otherThings = beyond & ~smallPartsOf(beyond, largestFinerPart * kept);
-    if (cv::countNonZero(coarserObject) <= leastCoarserShare * kept)
+    if (cv::countNonZero(opinion) <= leastCoarserShare * kept)
         otherThings &= ~partsTouching(otherThings, cuts.stroke());
     const bool tookOtherThings = cv::countNonZero(otherThings) > 0;
     if (tookOtherThings) found.object = partsTouching(found.object & ~otherThings, cuts.stroke());
-    // Where the finer cut was made from the frame but the coarser first cut stood, the coarser one found no part left
-    // out, and all that the finer one adds is doubtful. So it is where the finer cut from the frame took in other
-    // things, just left out: it has spread over the backdrop, and kept a band of it along the coarser outline too, as
-    // of a table around a saucer where the stroke began on the table. Elsewhere, the smaller parts beyond the reach of
-    // a finer shape are doubtful: the finer picture's edges can let in a sliver of a thing behind the object as well as
-    // show its ear.
-    const bool allDoubtful = found.by == Cut::fromFrame && (coarserCut.by == Cut::first || tookOtherThings);
-    found.object = judgedAgain(finer, found.object, allDoubtful ? coarserObject : nearCoarser);
+    // Where the finer cut was made from the frame but the coarser first cut stood, unseconded, the coarser one found
+    // no part left out, and all that the finer one adds is doubtful. So it is where the finer cut from the frame took
+    // in other things, just left out: it has spread over the backdrop, and kept a band of it along the coarser outline
+    // too, as of a table around a saucer where the stroke began on the table. Elsewhere, the smaller parts beyond the
+    // reach of a finer shape are doubtful: the finer picture's edges can let in a sliver of a thing behind the object
+    // as well as show its ear.
+    const bool allDoubtful =
+        found.by == Cut::fromFrame && ((coarserCut.by == Cut::first && !seconded) || tookOtherThings);
+    found.object = judgedAgain(finer, found.object, allDoubtful ? opinion : nearCoarser);
     return found;
 }
 
