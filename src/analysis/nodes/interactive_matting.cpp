@@ -229,6 +229,13 @@ cv::Mat1b cutByColour(ColourCut& cut, const cv::Mat1b& guess, const cv::Mat1b& r
     return (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
 }
 
+/// Whether most of the stroke was taken for overshoot: where the object is as calm as the backdrop beside it, as fur
+/// before a wall out of focus, a cut from those seeds has learnt little of the object's colours.
+bool isMostlyOvershot(const cv::Mat1b& stroke, const cv::Mat1b& seeds) {
+    return cv::countNonZero(seeds) < leastSeededShare * cv::countNonZero(stroke);
+}
+
+/// Intersection over union.
 double overlapOf(const cv::Mat1b& one, const cv::Mat1b& other) {
     const int united = cv::countNonZero(one | other);
     return united == 0 ? 0 : cv::countNonZero(one & other) / double(united);
@@ -439,8 +446,7 @@ cv::Mat1b cutFromFrame(ColourCut& colourCut, const SketchPicture& sketched, cons
 cv::Mat1b widerCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, const cv::Mat1b& guess,
                      const cv::Mat1b& seeds) {
     const cv::Mat3b& picture = sketched.picture;
-    const bool fewSeeds = std::max(picture.cols, picture.rows) <= cutSide &&
-                          cv::countNonZero(seeds) < leastSeededShare * cv::countNonZero(stroke);
+    const bool fewSeeds = std::max(picture.cols, picture.rows) <= cutSide && isMostlyOvershot(stroke, seeds);
     const auto sizeOf = [](const cv::Mat1b& cut) { return cut.empty() ? 0 : cv::countNonZero(cut); };
     const auto cutIn = [&](const ColourCut& fresh, const cv::Mat3b& colours) {
         ColourCut colourCut(fresh);
@@ -701,11 +707,7 @@ public:
         return {.object = object_};
     }
 
-    /// Whether most of the stroke was taken for overshoot: where the object is as calm as the backdrop beside it, as
-    /// fur before a wall out of focus, its first cut has then learnt little of the object's colours.
-    [[nodiscard]] bool strokeMostlyOvershot() const {
-        return cv::countNonZero(first_.seeds) < leastSeededShare * cv::countNonZero(sketch_.stroke);
-    }
+    [[nodiscard]] bool strokeMostlyOvershot() const { return isMostlyOvershot(sketch_.stroke, first_.seeds); }
 
     [[nodiscard]] const cv::Mat1b& stroke() const { return sketch_.stroke; }
     [[nodiscard]] const cv::Mat1b& fromFrame() const { return wider_; }
