@@ -474,7 +474,8 @@ void ColourCut::Grid::adopt(int orphaned) {
     for (int d = 0; d < directions; ++d) {
         const int next = orphaned + offset_[d];
         const std::size_t n = std::size_t(next);
-        if (tree_[n] != tree || parent_[n] < 0) continue;
+        if (tree_[n] != tree || parent_[n] == free) continue;
+        // One that is an orphan itself may yet find a parent, and then has to grow into this one again.
         if (treeResidual(orphaned, d, tree) > 0) activate(next);
         if (parent_[n] == opposite(d)) {
             parent_[n] = orphan;

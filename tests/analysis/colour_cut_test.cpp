@@ -228,6 +228,35 @@ TEST(ColourCut, FindsTheCheapestCutOfALargerGridAndAgainFromItsLastFlow) {
     }
 }
 
+// A flow can cut a node off from its tree while a neighbour that it could reach is being freed: it must still reach
+// that neighbour once it hangs from its tree again, or the cut keeps too little. That happens on a few grids in a
+// thousand, and on which ones depends on the order in which the flow is found: these are grids where it happened
+// with the solve shared among threads in more than one way.
+TEST(ColourCut, FindsTheCheapestCutWhereAFlowCutsOffANeighbourOfAFreedNode) {
+    constexpr int size = 36;
+    const cv::Vec3d blue(60, 110, 150), orange(200, 90, 60), pink(220, 150, 160);
+    for (const unsigned trial : {137U, 195U, 476U, 532U}) {
+        std::mt19937 random(trial);
+        const cv::Mat3b picture = speckled(random, blue, orange, size, 1 + trial % 5);
+        cv::Mat1b labels(size, size, std::uint8_t{cv::GC_PR_BGD});
+        labels(cv::Rect(0, 0, size, 1)).setTo(cv::GC_BGD);
+        labels(cv::Rect(size / 2 - 2, size / 2 - 2, 4, 4)).setTo(cv::GC_FGD);
+        ColourCut cut(picture);
+        ColourModels models{modelAbout(blue), modelAbout(orange)};
+        cut.cut(labels, models, 1, ColourCut::Fit::frozen);
+        const Energy energy(picture, blue, orange);
+        const double least = energy.least(labels);
+        ASSERT_NEAR(energy.of(objectOf(labels)), least, 1e-9 * least) << trial;
+
+        labels(cv::Rect(0, size - 3, 3, 3)).setTo(cv::GC_FGD);
+        models = {modelAbout(blue), modelAbout(pink)};
+        cut.cut(labels, models, 1, ColourCut::Fit::frozen);
+        const Energy again(picture, blue, pink);
+        const double leastAgain = again.least(labels);
+        ASSERT_NEAR(again.of(objectOf(labels)), leastAgain, 1e-9 * leastAgain) << trial;
+    }
+}
+
 TEST(ColourCut, AModelOfOneColourGivenFromElsewhereIsANarrowOne) {
     const cv::Vec3d blue(60, 110, 150), orange(200, 90, 60);
     cv::Mat3b picture(8, 8, cv::Vec3b(60, 110, 150));
