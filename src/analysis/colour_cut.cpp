@@ -159,6 +159,11 @@ void inBands(int rows, const Task& task) {
 class ColourCut::Grid {
 public:
     static constexpr int directions = 8;
+    /// The tilings that a solve goes through before the whole, each of so many tiles across and down. Quarters, whose
+    /// seams cross the middle thirds, join much of what the seams of the thirds cut off, where the whole grid would
+    /// join it on one thread: on fur the longest run of work, from the thirds to the whole, is about an eighth shorter
+    /// than from quarters alone, for about the same work in all.
+    static constexpr std::array tilings{3, 2};
 
     Grid(int width, int height)
         : stride_(width + 2),
@@ -192,10 +197,10 @@ public:
 
     void solve();
 
-    /// Solves the four quarters of the grid first, each on a thread of its own, and then the whole from the flows
-    /// that they found. The paths that flow takes through a wide stretch of weak edges, as of fur or grass, are long
-    /// and many; most of them stay within a quarter, and are found there four at a time.
-    void solveByQuarters();
+    /// Solves the grid in tiles first, each on a thread of its own, then in larger tiles from the flows that the
+    /// smaller ones found, and last the whole. The paths that flow takes through a wide stretch of weak edges, as of
+    /// fur or grass, are long and many; most of them stay within a tile, and are found there several at a time.
+    void solveByTiles();
 
     /// Whether a node lies on the source's side of the cut: whether the source still reaches it. A node that was freed
     /// and that no tree took again reaches neither end, and keeps its last tree only in name.
@@ -225,6 +230,8 @@ private:
 
     /// Takes the flow that a solve of `part` found, where it lies in this grid.
     void takeFlowOf(const Grid& part, cv::Point where);
+    /// Solves each of `across` x `across` tiles of the grid on a thread of its own, and takes the flows that they find.
+    void solveTiles(int across);
     bool grow(int at, int& from, int& towards);
     void augment(int from, int towards);
     void adopt(int orphaned);
@@ -288,21 +295,25 @@ void ColourCut::Grid::takeFlowOf(const Grid& part, cv::Point where) {
     }
 }
 
-void ColourCut::Grid::solveByQuarters() {
+void ColourCut::Grid::solveTiles(int across) {
     const int width = stride_ - 2, height = rows_ - 2;
-    std::vector<cv::Rect> quarters;
-    for (const int top : {0, height / 2}) {
-        for (const int left : {0, width / 2}) {
-            const cv::Rect quarter(cv::Point(left, top),
-                                   cv::Point(left == 0 ? width / 2 : width, top == 0 ? height / 2 : height));
-            if (!quarter.empty()) quarters.push_back(quarter);
+    std::vector<cv::Rect> tiles;
+    for (int row = 0; row < across; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const cv::Rect tile(cv::Point(column * width / across, row * height / across),
+                                cv::Point((column + 1) * width / across, (row + 1) * height / across));
+            if (!tile.empty()) tiles.push_back(tile);
         }
     }
     std::vector<std::unique_ptr<Grid>> parts;
-    parts.reserve(quarters.size());
-    for (const cv::Rect& quarter : quarters) parts.push_back(std::make_unique<Grid>(*this, quarter));
+    parts.reserve(tiles.size());
+    for (const cv::Rect& tile : tiles) parts.push_back(std::make_unique<Grid>(*this, tile));
     eachAtOnce(int(parts.size()), [&](int i) { parts[std::size_t(i)]->solve(); });
-    for (std::size_t i = 0; i < parts.size(); ++i) takeFlowOf(*parts[i], quarters[i].tl());
+    for (std::size_t i = 0; i < parts.size(); ++i) takeFlowOf(*parts[i], tiles[i].tl());
+}
+
+void ColourCut::Grid::solveByTiles() {
+    for (const int across : tilings) solveTiles(across);
     solve();
 }
 
@@ -615,7 +626,7 @@ void ColourCut::cut(cv::Mat1b& labels, ColourModels& models, int rounds, Fit fit
                 }
             }
         });
-        grid.solveByQuarters();
+        grid.solveByTiles();
         for (int y = 0; y < picture_.rows; ++y) {
             for (int x = 0; x < picture_.cols; ++x) {
                 std::uint8_t& label = labels(y, x);
