@@ -305,11 +305,14 @@ void ColourCut::Grid::solveTiles(int across) {
             if (!tile.empty()) tiles.push_back(tile);
         }
     }
-    std::vector<std::unique_ptr<Grid>> parts;
-    parts.reserve(tiles.size());
-    for (const cv::Rect& tile : tiles) parts.push_back(std::make_unique<Grid>(*this, tile));
-    eachAtOnce(int(parts.size()), [&](int i) { parts[std::size_t(i)]->solve(); });
-    for (std::size_t i = 0; i < parts.size(); ++i) takeFlowOf(*parts[i], tiles[i].tl());
+    // Each tile reads and writes only its own nodes of this grid, so that its copy is made and its flow taken on its
+    // own thread too.
+    eachAtOnce(int(tiles.size()), [&](int i) {
+        const cv::Rect& tile = tiles[std::size_t(i)];
+        Grid part(*this, tile);
+        part.solve();
+        takeFlowOf(part, tile.tl());
+    });
 }
 
 void ColourCut::Grid::solveByTiles() {
