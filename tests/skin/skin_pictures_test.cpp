@@ -520,6 +520,12 @@ TEST(SkinPictures, AcneRemovalTakesLargerSpotsAmongDeepWrinklesAndOnTheRoundOfTh
     }
 }
 
+TEST(SkinPictures, AcneRemovalFitsALargerSpotWhoseCoreAStrongerPlaceBesideItOutshines) {
+    // On the chin a place a few pixels beside the spot's red core stood out more than the core without being one, so
+    // that no dip was fitted about the core at the larger scales, and the narrower dip lifted left 0.42 of the spot.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({268.85F, 311.15F}, 4.93F)), 1.0F / 3);
+}
+
 TEST(SkinPictures, AcneRemovalLeavesNoPalePatchBetweenTheBrowsAboveTheBridgeOfGlasses) {
     // A dark speck on the bridge below the spot was lifted, and a fit twice as deep as the spot over both was fitted
     // again as what the speck's lift had left of a larger spot: its lift took the skin there to 0.91 of the spot's

@@ -236,6 +236,27 @@ cv::Mat1b centresOf(const Cores& found, const cv::Mat1b& bare, double scale, boo
     return coreOnSkin & (found.contrast >= strongest);
 }
 
+/// Where the cores that have no place among `places` stand out most among the cores alone. A larger spot's core may lie
+/// a few pixels from a place that stands out more without being a core of its own, such as the edge of a shadow or a
+/// crease beside the spot: it outshines the spot, which then has no place and is never fitted at that scale.
+cv::Mat1b outshoneCentresOf(const Cores& found, const cv::Mat1b& bare, double scale, const cv::Mat1b& places) {
+    cv::Mat1b coreOnSkin;
+    cv::erode(bare, coreOnSkin, discOf(float(scale)));
+    coreOnSkin &= found.cores;
+    cv::Mat1i blobs;
+    const int count = cv::connectedComponents(coreOnSkin, blobs, 8, CV_32S);
+    std::vector<bool> placed(std::size_t(count), false);
+    std::vector<cv::Point> at;
+    cv::findNonZero(places, at);
+    for (const cv::Point place : at) placed[std::size_t(blobs(place))] = true;
+    cv::Mat1b outshone(places.size(), std::uint8_t{0});
+    cv::findNonZero(centresOf(found, bare, scale, true), at);
+    for (const cv::Point centre : at) {
+        if (!placed[std::size_t(blobs(centre))]) outshone(centre) = 255;
+    }
+    return outshone;
+}
+
 /// The skin and the features, which say something of the skin's level around a spot; the hair, a cap, glasses or the
 /// backdrop do not.
 cv::Mat1b facePartsOf(const FaceCrop& crop, float skinEdgeMargin, float featureMargin) {
@@ -979,6 +1000,8 @@ struct Rim {
     Judging judging;
     /// The spread of the dip lifted there, in pixels.
     double liftedSpread = 0;
+    /// Whether the dip was fitted at a core that a stronger place beside it outshone; see `outshoneCentresOf`.
+    bool outshone = false;
 };
 
 /// A dip that would be lifted, with where it was found and how it was judged.
@@ -993,7 +1016,10 @@ std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vect
     for (const RoundSpot& dip : lifted) {
         const Fitted* widest = nullptr;
         for (const Fitted& other : fitted) {
-            if (!other.first.lined && other.first.spread > dip.spread &&
+            // A dip fitted at an outshone core is not refitted as the rim of a spot lifted already: where it stood
+            // in for a narrower fit about the spot, its refit found nothing left, and what the narrower one's refit
+            // would have taken, a tenth of the spot, stayed.
+            if (!other.first.lined && !other.second.outshone && other.first.spread > dip.spread &&
                 apart(other.first.centre, dip.centre) < near * other.first.spread &&
                 (widest == nullptr || other.first.spread > widest->first.spread))
                 widest = &other;
@@ -1103,9 +1129,20 @@ std::array<Signal, 2> signalsOf(const FaceCrop& crop, const cv::Mat3f& logs, con
                    .folded = folded}};
 }
 
-/// The dips to lift among those fitted at `places`, at `spotScale` in face units and `scale` in pixels.
+/// Whether a fit is judged by how much redder than the green a place is, as red spots are looked for.
+bool judgedByRedness(const Judging& judging) {
+    return judging.weights[0] < 0;
+}
+
+/// Shadows darken the blue more than the green; a red spot does not.
+bool darkensBlueMore(const RoundSpot& spot) {
+    return spot.depth[2] > spot.depth[1];
+}
+
+/// The dips to lift among those fitted at `places`, at `spotScale` in face units and `scale` in pixels. `outshone`:
+/// whether the places are cores that a stronger place beside them outshone; see `outshoneCentresOf`.
 std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places, const Judging& judging,
-                                 float spotScale, double scale) {
+                                 float spotScale, double scale, bool outshone = false) {
     std::vector<Fitted> lifted;
     std::vector<cv::Point> centres;
     cv::findNonZero(places, centres);
@@ -1122,13 +1159,19 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
             if (spot && (!darkensEverySideAlike(spot->sides) || spot->trustedBody < minTrustedBody)) spot.reset();
         }
         // Where the plain fit found a dip that neither fit could lift, a fold may run through the spot, and a fit that
-        // takes the fold as well looks again.
+        // takes the fold as well looks again. At an outshone core, a dip judged by its redness that darkens the blue
+        // more than the green is the shadow under the rim of glasses, which outshone the spot beside it and which
+        // that fit took with the spot: lifted, it left a pale patch twice as deep as the spot.
         if (found && (!spot || !isLifted(*spot, spotScale)) && judging.folded(centre) != 0) {
             spot = foldedDipAt(logs, judging, centre, scale);
-            if (spot && !darkensEverySideAlike(spot->sides)) spot.reset();
+            if (spot && (!darkensEverySideAlike(spot->sides) ||
+                         (outshone && judgedByRedness(judging) && darkensBlueMore(*spot))))
+                spot.reset();
         }
-        if (spot && isLifted(*spot, spotScale))
-            lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
+        if (spot && isLifted(*spot, spotScale)) {
+            lifted.emplace_back(*spot,
+                                Rim{.centre = spot->centre, .spread = scale, .judging = judging, .outshone = outshone});
+        }
     }
     return lifted;
 }
@@ -1144,8 +1187,7 @@ std::vector<Fitted> linedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places, 
     cv::findNonZero(places, centres);
     for (const cv::Point centre : centres) {
         const auto spot = linedDipAt(logs, judging, centre, scale);
-        if (!spot || !darkensEverySideAlike(spot->sides) || spot->depth[2] > spot->depth[1] ||
-            !isLifted(*spot, spotScale))
+        if (!spot || !darkensEverySideAlike(spot->sides) || darkensBlueMore(*spot) || !isLifted(*spot, spotScale))
             continue;
         if (const auto robust = dipAt(logs, judging, centre, scale, true);
             !robust || robust->trustedBody < minTrustedBody)
@@ -1206,13 +1248,18 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
     ScaleFindings found{.scale = scale, .heals = signal.healsCores};
     const cv::Mat1b places = centresOf(cores, signal.bare, scale, false);
     found.fitted = liftedDipsAt(logs, places, judgingOn(signal.bare), spotScale, scale);
+    const cv::Mat1b outshonePlaces = outshoneCentresOf(cores, signal.bare, scale, places);
+    const std::vector<Fitted> outshone =
+        liftedDipsAt(logs, outshonePlaces, judgingOn(signal.bare), spotScale, scale, true);
+    found.fitted.insert(found.fitted.end(), outshone.begin(), outshone.end());
     // Deep wrinkles through a larger spot and its ring bend it out of round and darken the ring, and no core is told
     // there. With thin dark lines closed, it stands out again; such places are judged only by the fit that takes the
     // lines as a part of the skin, since the plain fits have judged the places of their own.
     if (spotScale >= minLinedScale) {
         cv::Mat1f closed;
         cv::morphologyEx(signal.values, closed, cv::MORPH_CLOSE, discOf(thinLineWidth * crop.unit));
-        const cv::Mat1b more = centresOf(coresOf(closed, signal.bare, test), signal.bare, scale, false) & ~places;
+        const cv::Mat1b more =
+            centresOf(coresOf(closed, signal.bare, test), signal.bare, scale, false) & ~(places | outshonePlaces);
         const std::vector<Fitted> lined = linedDipsAt(logs, more, judgingOn(signal.bare), spotScale, scale);
         found.fitted.insert(found.fitted.end(), lined.begin(), lined.end());
     }
@@ -1309,20 +1356,22 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     std::vector<Fitted> looserFits;
     for (const ScaleFindings& here : found)
         looserFits.insert(looserFits.end(), here.looserFitted.begin(), here.looserFitted.end());
-    // A fit with the lines as a part of the skin keeps no looser fit from standing, as it is weighed against none.
-    const auto linedFits =
-        std::stable_partition(fitted.begin(), fitted.end(), [](const Fitted& entry) { return !entry.first.lined; });
-    std::vector<Fitted> lined(linedFits, fitted.end());
-    fitted.erase(linedFits, fitted.end());
+    // A fit with the lines as a part of the skin keeps no looser fit from standing, as it is weighed against none, and
+    // nor does one at an outshone core, which stands only where nothing else does.
+    const auto standAside = std::stable_partition(
+        fitted.begin(), fitted.end(), [](const Fitted& entry) { return !entry.first.lined && !entry.second.outshone; });
+    std::vector<Fitted> aside(standAside, fitted.end());
+    fitted.erase(standAside, fitted.end());
     fitted = withLooserFits(std::move(fitted), looserFits, liftedReach);
-    fitted.insert(fitted.end(), lined.begin(), lined.end());
+    fitted.insert(fitted.end(), aside.begin(), aside.end());
     // One dip is found at several scales and places near its centre: the one that fits best stands for it. Two dips are
     // one where their centres are nearer than the reach of the wider, or a narrow dip that fits best would leave a wide
     // one around it to be lifted as well. A dip of the plain fit stands before any that only the robust fit found,
     // whose fits, with what they set aside, are not to be weighed against the plain ones, and those fitted with the
-    // thin lines stand after all.
+    // thin lines stand after those. A dip fitted at an outshone core stands after all: where a fit at a place of its
+    // own was there to stand for the spot, one such that fitted better took less of it.
     std::ranges::sort(fitted, std::ranges::greater{}, [](const Fitted& entry) {
-        return std::tuple(!entry.first.robust, !entry.first.lined, entry.first.fit);
+        return std::tuple(!entry.second.outshone, !entry.first.robust, !entry.first.lined, entry.first.fit);
     });
     RoundFindings findings{.holes = cv::Mat1b(bare.size(), 0)};
     cv::Mat1b lifted(bare.size(), 0);
