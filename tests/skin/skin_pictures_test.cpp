@@ -526,6 +526,27 @@ TEST(SkinPictures, AcneRemovalFitsALargerSpotWhoseCoreAStrongerPlaceBesideItOuts
     EXPECT_LT(std::abs(shareLeftOnThePortrait({268.85F, 311.15F}, 4.93F)), 1.0F / 3);
 }
 
+TEST(SkinPictures, AcneRemovalTakesALargerSpotBesideAShadeDarkerThanIt) {
+    // Beside the chin a crease darker than the spot lay within the reach of every fit about it: the strongest core lay
+    // between the two with a dip of the crease's depth, a dip at the spot's centre explained almost none of the skin,
+    // and all of the spot was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({293.28F, 306.24F}, 4.93F)), 1.0F / 3);
+}
+
+TEST(SkinPictures, AcneRemovalFitsNoDipAwayFromAShadeOnThePortraitWithoutASpot) {
+    // Fitted with the part of their reach towards a shade set aside, a dip at a core of the chin that a stronger place
+    // beside it outshone and a shallow one higher up were lifted from the portrait without a spot, and paled its skin.
+    const Subject subject = fullSizePortrait();
+    Rig rig("acne_removal", subject.picture);
+    rig.player.setAnalysis(subject.analysis);
+    const Picture after = rig.set("acne_removal_intensity", 1).picture();
+    constexpr float radius = 4;
+    for (const glm::vec2 place : {glm::vec2(263.3F, 323.0F), glm::vec2(209.9F, 142.3F)}) {
+        EXPECT_LT(logLightAround(after, place, radius) - logLightAround(subject.picture, place, radius), 0.02F)
+            << place.x << ", " << place.y;
+    }
+}
+
 TEST(SkinPictures, AcneRemovalLeavesNoPalePatchBetweenTheBrowsAboveTheBridgeOfGlasses) {
     // A dark speck on the bridge below the spot was lifted, and a fit twice as deep as the spot over both was fitted
     // again as what the speck's lift had left of a larger spot: its lift took the skin there to 0.91 of the spot's

@@ -346,6 +346,8 @@ struct RoundSpot {
     std::optional<Fold> fold;
     /// Whether the fit took the thin lines around as a part of the skin.
     bool lined = false;
+    /// Whether the fit set aside the part of its reach towards a shade beside it; see `dipAwayFromShade`.
+    bool awayFromShade = false;
     /// What is lifted, where it is not the dip as judged: the same terms, in the same reach.
     struct Lift {
         double spread = 0;
@@ -1139,16 +1141,85 @@ bool darkensBlueMore(const RoundSpot& spot) {
     return spot.depth[2] > spot.depth[1];
 }
 
+/// Beside the rim of glasses or a deep fold, a shade darker than the spot lies on one side within the reach of a larger
+/// spot's fit. No smooth shading takes it, so every fit about the spot bends to it: the strongest core lies between
+/// the two and its dip has the shade's depth, and a dip at the spot's own centre explains almost none of the skin and
+/// darkens one side far more than the other. Here the level is taken from the other side alone: the part of the reach
+/// beyond the centre towards the shade is set aside, towards each of a few directions and with the centre drawn back
+/// from the place away from it, since the shade drew the core off the spot. Of the dips that darken the skin kept alike
+/// on every side and would be lifted, the one that explains the most stands. Each has to be shallower than
+/// `shadedDepth`, the depth of the plain fit that took the shade with the spot: the shading is free over the part set
+/// aside, and a wider dip fitted so, twice as deep as a spot on the cheek, lifted a patch paler than the skin around.
+/// Nor may it be narrower than looked for: such a dip takes the side of a spot towards the skin kept, and its lift
+/// kept the cores there from being healed and left more of the spot than healing had.
+std::optional<RoundSpot> dipAwayFromShade(const cv::Mat3f& logs, const Judging& judging, cv::Point place, double spread,
+                                          float spotScale, float shadedDepth) {
+    constexpr int directions = 8;
+    /// In spreads: how far the centre is drawn back from the place, and how far past it towards the shade the skin is
+    /// still fitted.
+    constexpr std::array<double, 3> drawnBack{0, 0.5, 1};
+    constexpr double keptPast = 0.5;
+    /// In the logarithm of the green: the least depth of such a dip. With the shading free over the part set aside,
+    /// the edge of a shade fits a shallow dip on plain skin, and on a face without a spot one was lifted so.
+    constexpr float minDepth = 0.18F;
+    const int reach = SpotFit::reachOf(spread);
+    std::optional<RoundSpot> best;
+    for (int direction = 0; direction < directions; ++direction) {
+        const double angle = 2 * CV_PI * direction / directions;
+        const cv::Point2d towards(std::cos(angle), std::sin(angle));
+        for (const double back : drawnBack) {
+            const cv::Point centre =
+                place - cv::Point(cvRound(back * spread * towards.x), cvRound(back * spread * towards.y));
+            if (!cv::Rect({}, logs.size()).contains(centre) || judging.bare(centre) == 0 ||
+                !SpotFit(logs, judging.bare, centre, spread, judging.weights).hasEnoughSkin())
+                continue;
+            cv::Mat1b kept = judging.bare.clone();
+            const cv::Rect window =
+                cv::Rect(centre.x - reach, centre.y - reach, 2 * reach + 1, 2 * reach + 1) & cv::Rect({}, logs.size());
+            for (int y = window.y; y < window.br().y; ++y) {
+                for (int x = window.x; x < window.br().x; ++x) {
+                    if ((x - centre.x) * towards.x + (y - centre.y) * towards.y > keptPast * spread) kept(y, x) = 0;
+                }
+            }
+            SpotFit fit(logs, kept, centre, spread, judging.weights);
+            fit.sum({});
+            const SpotFit::Best found = fit.best();
+            if (found.shadingLeft <= 0 || !found.step || found.terms.mixDepth <= 0) continue;
+            RoundSpot spot{.centre = centre,
+                           .spread = spread * SpotFit::spreadSteps[*found.step],
+                           .depth = found.terms.depth,
+                           .shading = found.terms.shading,
+                           .reach = reach,
+                           .fit = 1 - found.left / found.shadingLeft,
+                           .robust = true,
+                           .awayFromShade = true};
+            const auto skinAt = [&](double dx, double dy) {
+                return found.terms.mixShading.dot(shadingTerms(dx / reach, dy / reach));
+            };
+            spot.sides = sidesOf(logs, kept, centre, reach, spot.spread, judging.weights, skinAt, found.terms.mixDepth);
+            if (SpotFit::spreadSteps[*found.step] < 1 || spot.depth[1] < minDepth || spot.depth[1] > shadedDepth ||
+                !dipOf(spot, judging) || !darkensEverySideAlike(spot.sides) || darkensBlueMore(spot) ||
+                !isLifted(spot, spotScale))
+                continue;
+            if (!best || spot.fit > best->fit) best = spot;
+        }
+    }
+    return best;
+}
+
 /// The dips to lift among those fitted at `places`, at `spotScale` in face units and `scale` in pixels. `outshone`:
 /// whether the places are cores that a stronger place beside them outshone; see `outshoneCentresOf`.
 std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places, const Judging& judging,
                                  float spotScale, double scale, bool outshone = false) {
+    /// In face units: the least spread at which a dip is fitted away from a shade; see `dipAwayFromShade`.
+    constexpr float minAwayFromShadeScale = 0.04F;
     std::vector<Fitted> lifted;
     std::vector<cv::Point> centres;
     cv::findNonZero(places, centres);
     for (const cv::Point centre : centres) {
         auto spot = dipAt(logs, judging, centre, scale);
         const bool found = spot.has_value();
+        const float plainDepth = found ? spot->depth[1] : 0.0F;
         // Where the plain fit finds no spot to lift, the robust fit looks again. It sets aside what disagrees with it,
         // so its dip has to darken every side of its centre alike in the skin as it is: over a fold and the rim of
         // glasses, its curved shading made up a dip far deeper than any. And it has to trust most of the dip's own
@@ -1168,6 +1239,13 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
                          (outshone && judgedByRedness(judging) && darkensBlueMore(*spot))))
                 spot.reset();
         }
+        // Where no fit told a red spot from the shade beside it, the level is taken from the side away from the shade.
+        // Smaller spots are left to the fits above: their reach holds too little skin on one side to say its level. So
+        // is an outshone core: the stronger place beside it is what lay on the side set aside, and on the chin of a
+        // face without a spot the skin kept fitted a dip there all the same.
+        if (found && !outshone && (!spot || !isLifted(*spot, spotScale)) && judgedByRedness(judging) &&
+            spotScale >= minAwayFromShadeScale)
+            spot = dipAwayFromShade(logs, judging, centre, scale, spotScale, plainDepth);
         if (spot && isLifted(*spot, spotScale)) {
             lifted.emplace_back(*spot,
                                 Rim{.centre = spot->centre, .spread = scale, .judging = judging, .outshone = outshone});
@@ -1368,10 +1446,12 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     // one where their centres are nearer than the reach of the wider, or a narrow dip that fits best would leave a wide
     // one around it to be lifted as well. A dip of the plain fit stands before any that only the robust fit found,
     // whose fits, with what they set aside, are not to be weighed against the plain ones, and those fitted with the
-    // thin lines stand after those. A dip fitted at an outshone core stands after all: where a fit at a place of its
-    // own was there to stand for the spot, one such that fitted better took less of it.
+    // thin lines stand after those, and those fitted away from a shade after them, as their shares are of the skin they
+    // kept alone. A dip fitted at an outshone core stands after all: where a fit at a place of its own was there to
+    // stand for the spot, one such that fitted better took less of it.
     std::ranges::sort(fitted, std::ranges::greater{}, [](const Fitted& entry) {
-        return std::tuple(!entry.second.outshone, !entry.first.robust, !entry.first.lined, entry.first.fit);
+        return std::tuple(!entry.second.outshone, !entry.first.robust, !entry.first.lined, !entry.first.awayFromShade,
+                          entry.first.fit);
     });
     RoundFindings findings{.holes = cv::Mat1b(bare.size(), 0)};
     cv::Mat1b lifted(bare.size(), 0);
