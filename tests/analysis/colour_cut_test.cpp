@@ -201,31 +201,37 @@ TEST(ColourCut, FindsTheCheapestCutAndAgainFromItsLastFlow) {
     }
 }
 
+/// Cuts a speckled grid with a certain patch in the middle, then again from that flow with another certain corner and
+/// other models, and checks each cut against the cheapest.
+void expectCheapestCutsOf(const cv::Mat3b& picture, unsigned trial) {
+    const int size = picture.rows;
+    const cv::Vec3d blue(60, 110, 150), orange(200, 90, 60), pink(220, 150, 160);
+    cv::Mat1b labels(size, size, std::uint8_t{cv::GC_PR_BGD});
+    labels(cv::Rect(0, 0, size, 1)).setTo(cv::GC_BGD);
+    labels(cv::Rect(size / 2 - 2, size / 2 - 2, 4, 4)).setTo(cv::GC_FGD);
+    ColourCut cut(picture);
+    ColourModels models{modelAbout(blue), modelAbout(orange)};
+    cut.cut(labels, models, 1, ColourCut::Fit::frozen);
+    const Energy energy(picture, blue, orange);
+    const double least = energy.least(labels);
+    EXPECT_NEAR(energy.of(objectOf(labels)), least, 1e-9 * least) << trial;
+
+    labels(cv::Rect(0, size - 3, 3, 3)).setTo(cv::GC_FGD);
+    models = {modelAbout(blue), modelAbout(pink)};
+    cut.cut(labels, models, 1, ColourCut::Fit::frozen);
+    const Energy again(picture, blue, pink);
+    const double leastAgain = again.least(labels);
+    EXPECT_NEAR(again.of(objectOf(labels)), leastAgain, 1e-9 * leastAgain) << trial;
+}
+
 // Large enough that each quarter holds long paths through patches of either colour, whose flow the whole grid then
 // has to join across the quarters' seams.
 TEST(ColourCut, FindsTheCheapestCutOfALargerGridAndAgainFromItsLastFlow) {
     constexpr int size = 36;
     std::mt19937 random(11);
-    const cv::Vec3d blue(60, 110, 150), orange(200, 90, 60), pink(220, 150, 160);
-    for (int trial = 0; trial < 3; ++trial) {
-        const cv::Mat3b picture = speckled(random, blue, orange, size, 3 + trial);
-        cv::Mat1b labels(size, size, std::uint8_t{cv::GC_PR_BGD});
-        labels(cv::Rect(0, 0, size, 1)).setTo(cv::GC_BGD);
-        labels(cv::Rect(size / 2 - 2, size / 2 - 2, 4, 4)).setTo(cv::GC_FGD);
-        ColourCut cut(picture);
-        ColourModels models{modelAbout(blue), modelAbout(orange)};
-        cut.cut(labels, models, 1, ColourCut::Fit::frozen);
-        const Energy energy(picture, blue, orange);
-        const double least = energy.least(labels);
-        EXPECT_NEAR(energy.of(objectOf(labels)), least, 1e-9 * least) << trial;
-
-        labels(cv::Rect(0, size - 3, 3, 3)).setTo(cv::GC_FGD);
-        models = {modelAbout(blue), modelAbout(pink)};
-        cut.cut(labels, models, 1, ColourCut::Fit::frozen);
-        const Energy again(picture, blue, pink);
-        const double leastAgain = again.least(labels);
-        EXPECT_NEAR(again.of(objectOf(labels)), leastAgain, 1e-9 * leastAgain) << trial;
-    }
+    const cv::Vec3d blue(60, 110, 150), orange(200, 90, 60);
+    for (unsigned trial = 0; trial < 3; ++trial)
+        expectCheapestCutsOf(speckled(random, blue, orange, size, 3 + int(trial)), trial);
 }
 
 // A flow can cut a node off from its tree while a neighbour that it could reach is being freed: it must still reach
@@ -234,26 +240,10 @@ TEST(ColourCut, FindsTheCheapestCutOfALargerGridAndAgainFromItsLastFlow) {
 // with the solve shared among threads in more than one way.
 TEST(ColourCut, FindsTheCheapestCutWhereAFlowCutsOffANeighbourOfAFreedNode) {
     constexpr int size = 36;
-    const cv::Vec3d blue(60, 110, 150), orange(200, 90, 60), pink(220, 150, 160);
+    const cv::Vec3d blue(60, 110, 150), orange(200, 90, 60);
     for (const unsigned trial : {137U, 195U, 476U, 532U}) {
         std::mt19937 random(trial);
-        const cv::Mat3b picture = speckled(random, blue, orange, size, 1 + trial % 5);
-        cv::Mat1b labels(size, size, std::uint8_t{cv::GC_PR_BGD});
-        labels(cv::Rect(0, 0, size, 1)).setTo(cv::GC_BGD);
-        labels(cv::Rect(size / 2 - 2, size / 2 - 2, 4, 4)).setTo(cv::GC_FGD);
-        ColourCut cut(picture);
-        ColourModels models{modelAbout(blue), modelAbout(orange)};
-        cut.cut(labels, models, 1, ColourCut::Fit::frozen);
-        const Energy energy(picture, blue, orange);
-        const double least = energy.least(labels);
-        ASSERT_NEAR(energy.of(objectOf(labels)), least, 1e-9 * least) << trial;
-
-        labels(cv::Rect(0, size - 3, 3, 3)).setTo(cv::GC_FGD);
-        models = {modelAbout(blue), modelAbout(pink)};
-        cut.cut(labels, models, 1, ColourCut::Fit::frozen);
-        const Energy again(picture, blue, pink);
-        const double leastAgain = again.least(labels);
-        ASSERT_NEAR(again.of(objectOf(labels)), leastAgain, 1e-9 * leastAgain) << trial;
+        expectCheapestCutsOf(speckled(random, blue, orange, size, 1 + int(trial % 5)), trial);
     }
 }
 
