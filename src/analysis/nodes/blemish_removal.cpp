@@ -664,6 +664,27 @@ private:
     double squares_ = 0;
 };
 
+/// The spot that `best` of `fit` stands for, fitted about `centre` at `spread` pixels over the skin `bare`, with how it
+/// darkens each side of that skin. `best` has found a dip.
+RoundSpot spotOf(const SpotFit& fit, const SpotFit::Best& best, const cv::Mat3f& logs, const cv::Mat1b& bare,
+                 cv::Point centre, double spread, cv::Vec3d weights, const cv::Mat1f& lines = {}) {
+    RoundSpot spot{.centre = centre,
+                   .spread = spread * SpotFit::spreadSteps[*best.step],
+                   .depth = best.terms.depth,
+                   .shading = best.terms.shading,
+                   .reach = fit.reach(),
+                   .fit = 1 - best.left / best.shadingLeft,
+                   .lined = !lines.empty()};
+    if (best.terms.mixDepth > 0) {
+        const auto skinAt = [&](double dx, double dy) {
+            const double shade = best.terms.mixShading.dot(shadingTerms(dx / fit.reach(), dy / fit.reach()));
+            return lines.empty() ? shade : shade - best.terms.mixLines * lines(centre.y + int(dy), centre.x + int(dx));
+        };
+        spot.sides = sidesOf(logs, bare, centre, fit.reach(), spot.spread, weights, skinAt, best.terms.mixDepth);
+    }
+    return spot;
+}
+
 /// Fits smooth shading and a Gaussian dip to the bare skin around a place, trying spreads around the given one, and
 /// judges the fit by the mix of log colours in `weights`. None where too little of the place is bare skin, or where no
 /// dip explains anything.
@@ -684,30 +705,17 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
         best = fit.best();
     }
     if (best.shadingLeft <= 0 || !best.step) return std::nullopt;
-    RoundSpot spot{.centre = centre,
-                   .spread = spread * SpotFit::spreadSteps[*best.step],
-                   .depth = best.terms.depth,
-                   .shading = best.terms.shading,
-                   .reach = fit.reach(),
-                   .fit = 1 - best.left / best.shadingLeft,
-                   .robust = refits > 0};
+    RoundSpot spot = spotOf(fit, best, logs, bare, centre, spread, weights, lines);
+    spot.robust = refits > 0;
     if (spot.robust) {
         constexpr double bodyFrom = 0.5, bodyTo = 1.5;
         spot.trustedBody = fit.meanTrust(fit.trustAfter(best), spot.spread, bodyFrom, bodyTo);
-    }
-    if (best.terms.mixDepth > 0) {
-        const auto skinAt = [&](double dx, double dy) {
-            const double shade = best.terms.mixShading.dot(shadingTerms(dx / fit.reach(), dy / fit.reach()));
-            return lines.empty() ? shade : shade - best.terms.mixLines * lines(centre.y + int(dy), centre.x + int(dx));
-        };
-        spot.sides = sidesOf(logs, bare, centre, fit.reach(), spot.spread, weights, skinAt, best.terms.mixDepth);
     }
     // Where the skin curves too little, spot and all, for curved shading to judge the place by, a larger spot on a
     // bending slope, as between the brows, still bends flat shading: the dip fitted over it comes out shallower and
     // narrower than the spot, and its lift left almost half of it. The dip fitted over curved shading is lifted
     // instead where it is the deeper, and no deeper than a spot can be; the fit over flat shading has judged the place
     // already, and the lift stays bounded by the skin around as any lift is.
-    spot.lined = !lines.empty();
     if (liftsOverCurved && refits == 0 && lines.empty()) {
         const SpotFit::Best curved = fit.bestOverCurvedShading();
         if (curved.step && curved.terms.mixDepth > 0 && curved.terms.depth[1] > best.terms.depth[1] &&
@@ -1185,18 +1193,9 @@ std::optional<RoundSpot> dipAwayFromShade(const cv::Mat3f& logs, const Judging& 
             fit.sum({});
             const SpotFit::Best found = fit.best();
             if (found.shadingLeft <= 0 || !found.step || found.terms.mixDepth <= 0) continue;
-            RoundSpot spot{.centre = centre,
-                           .spread = spread * SpotFit::spreadSteps[*found.step],
-                           .depth = found.terms.depth,
-                           .shading = found.terms.shading,
-                           .reach = reach,
-                           .fit = 1 - found.left / found.shadingLeft,
-                           .robust = true,
-                           .awayFromShade = true};
-            const auto skinAt = [&](double dx, double dy) {
-                return found.terms.mixShading.dot(shadingTerms(dx / reach, dy / reach));
-            };
-            spot.sides = sidesOf(logs, kept, centre, reach, spot.spread, judging.weights, skinAt, found.terms.mixDepth);
+            RoundSpot spot = spotOf(fit, found, logs, kept, centre, spread, judging.weights);
+            spot.robust = true;
+            spot.awayFromShade = true;
             if (SpotFit::spreadSteps[*found.step] < 1 || spot.depth[1] < minDepth || spot.depth[1] > shadedDepth ||
                 !dipOf(spot, judging) || !darkensEverySideAlike(spot.sides) || darkensBlueMore(spot) ||
                 !isLifted(spot, spotScale))
