@@ -134,6 +134,31 @@ TEST(AutoCutout, TheFinerCutLeavesOutAThingBehindTheObjectThatTheStrokeDoesNotTo
     EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.9);
 }
 
+TEST(AutoCutout, AStrokeOverAPlateBeforeAnotherOfOtherColoursLeavesTheOtherOut) {
+    // The other plate touches no side of the frame, and the edge between the two is weaker than its own against the
+    // wall: the first guess took it in, and the colour models learnt its colours as the object's.
+    const auto within = [](glm::vec2 at, glm::vec2 centre, glm::vec2 radii) {
+        const glm::vec2 offset = (at - centre) / radii;
+        return glm::dot(offset, offset) < 1;
+    };
+    const auto front = [&](glm::vec2 at) { return within(at, {180, 175}, {95, 72}); };
+    Random random(5);
+    std::vector<bool> object;
+    const Picture plates = makePicture(size, [&](int x, int y) {
+        const glm::vec2 at = glm::vec2(x, y) + 0.5F;
+        object.push_back(front(at));
+        glm::ivec3 colour(190 + x / 10, 195 + y / 12, 205);
+        if (within(at, {295, 110}, {70, 70})) colour = {45, 50, 95};
+        if (front(at)) colour = {110, 75, 55};
+        return Pixel(colour + int(14 * random.uniform()), 255);
+    });
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, plates);
+        const Picture cut = paint(rig.set("brush_size", 16), {{0.3, 0.55}, {0.45, 0.6}, {0.6, 0.58}}).picture();
+        EXPECT_GT(overlap(cut, object), 0.95) << package;
+    }
+}
+
 TEST(AutoCutout, TheFinerCutLeavesOutASliverOfTheThingBehindThatTheCoarserOneDoesNotReach) {
     // The same in other hues and turned about, where both cuts keep the cup: the finer one also kept a sliver of the
     // bowl beside it, of the cup's colours, and came to 0.957 where the coarser one came to 0.996.

@@ -101,6 +101,19 @@ constexpr double leastSharedShare = 0.8;
 /// Of the finer cut: parts that it adds away from the stroke and the coarser cut, which are judged again where they
 /// add up to more. Slivers along the outline are not worth another cut.
 constexpr double leastDoubtedShare = 0.02;
+/// Of the object: a part of it whose colours the stroke never met is judged as a thing behind it only from this size
+/// up. Smaller ones, as a shine or a button, are details of the object.
+constexpr double leastThingBehindShare = 0.1;
+/// Of the outline of such a part: more than this on the backdrop, and it stands out from the object rather than lying
+/// within it, as a spoon in a saucer does.
+constexpr double leastOutlineOnBackdrop = 0.4;
+/// The radius of the largest disc within a part, over the root of its area: about 0.56 for a disc, 0.35 for a strip
+/// twice as long as it is wide. A thing behind the object shows much of its round; a rim or a shaded side of the
+/// object of colours unlike the stroke's runs along its outline as a thin crescent.
+constexpr double leastThingBehindThickness = 0.4;
+/// Of the object's solidity, its area over that of its convex hull: a part whose loss leaves the rest less solid by
+/// more than this was holding it together, as the joint of a bent arm does.
+constexpr double largestSolidityLoss = 0.05;
 /// Of the picture's longer side: how far around a part the backdrop beside it is sampled.
 constexpr double shadowBeside = 0.03;
 /// In L of Lab, from 0 to 100: a part that is darker by this much than the backdrop beside it may be a cast shadow.
@@ -804,7 +817,59 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
     return found;
 }
 
-/// What only looks like the object, elsewhere in the picture, is dropped. Where nothing stands out, the stroke stays.
+/// The area over that of the convex hull.
+double solidityOf(const cv::Mat1b& mask) {
+    std::vector<cv::Point> points;
+    cv::findNonZero(mask, points);
+    if (points.size() < 3) return 1;
+    std::vector<cv::Point> hull;
+    cv::convexHull(points, hull);
+    return cv::countNonZero(mask) / std::max(cv::contourArea(hull), 1.0);
+}
+
+/// The radius of the largest disc within the mask, over the root of its area; the frame counts as its edge.
+double thicknessOf(const cv::Mat1b& mask) {
+    cv::Mat1b padded;
+    cv::copyMakeBorder(mask, padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, 0);
+    cv::Mat1f inside;
+    cv::distanceTransform(padded, inside, cv::DIST_L2, 3);
+    double deepest = 0;
+    cv::minMaxLoc(inside, nullptr, &deepest);
+    return deepest / std::sqrt(std::max(cv::countNonZero(mask), 1));
+}
+
+/// The cut less the things behind the object that it took in: where the object stands before another thing that
+/// touches no side of the frame, as one plate before another, the first guess takes in whichever lies behind the
+/// weaker edge, and the colour models then learn its colours as the object's. Such a thing has colours that the stroke
+/// did not meet, a round of its own that stands out from the object, and leaves the object no less solid without it.
+cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& object, const cv::Mat1b& stroke) {
+    const cv::Mat1b stroked = stroke & object;
+    if (cv::countNonZero(stroked) < strokeColours) return object;
+    cv::Mat1b unlike = unlikeColoursOf(sketched.lab, stroked, object) & ~stroke;
+    // Lone pixels of a texture unlike the stroke's would join the object's parts into one.
+    cv::morphologyEx(unlike, unlike, cv::MORPH_OPEN, {});
+    cv::Mat1i parts;
+    const int count = cv::connectedComponents(unlike, parts, 4);
+    const int kept = cv::countNonZero(object);
+    const double solidity = solidityOf(object);
+    cv::Mat1b behind = cv::Mat1b::zeros(object.size());
+    for (int part = 1; part < count; ++part) {
+        const cv::Mat1b thing = parts == part;
+        if (cv::countNonZero(thing) < leastThingBehindShare * kept) continue;
+        cv::Mat1b outline;
+        cv::dilate(thing, outline, {});
+        outline &= ~thing;
+        if (cv::countNonZero(outline & ~object) <= leastOutlineOnBackdrop * cv::countNonZero(outline) ||
+            thicknessOf(thing) < leastThingBehindThickness ||
+            solidityOf(partsTouching(object & ~thing, stroke)) < solidity - largestSolidityLoss)
+            continue;
+        behind |= thing;
+    }
+    return cv::countNonZero(behind) == 0 ? object : partsTouching(object & ~behind, stroke);
+}
+
+/// What only looks like the object, elsewhere in the picture, is dropped, and so are the things behind it that the cut
+/// took in. Where nothing stands out, the stroke stays.
 cv::Mat1b objectUnder(const Sketch& sketch, const Sketch* coarser) {
     Found found;
     if (coarser) {
@@ -814,8 +879,8 @@ cv::Mat1b objectUnder(const Sketch& sketch, const Sketch* coarser) {
         cuts.makeAll();
         found = cuts.chosen();
     }
-    const cv::Mat1b& object = found.object;
     const cv::Mat1b& stroke = sketch.stroke;
+    const cv::Mat1b object = withoutThingsBehind(sketch.sketched, found.object, stroke);
     if (!isMuchOf(object, stroke) || cv::countNonZero(~object) == 0) return stroke;
     return object | smallPartsOf(~object, largestHoleShare * cv::countNonZero(object));
 }
