@@ -229,6 +229,36 @@ TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheShadowThatItCastsOnTheTable) {
     }
 }
 
+TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheWideBandOfShadowThatItCastsOnTheTable) {
+    // As above, with the light further to the right: the shadow runs along the saucer's foot as a band of about a
+    // quarter of the saucer's area, too large for a shadow by its area alone, and the cuts kept it, an overlap of 0.81.
+    const auto onSaucer = [](double x, double y, double reach) {
+        return std::hypot((x - 215) / 150, (y - 170) / 105) < reach;
+    };
+    Random random(5);
+    const Picture table = makePicture(size, [&](int x, int y) {
+        const double grain = 14 * std::sin(0.8 * y + 3 * std::sin(0.03 * x)) + 16 * random.uniform();
+        const glm::dvec3 wood = glm::dvec3(200, 140, 90) + grain;
+        if (onSaucer(x, y, 0.97)) {
+            const bool shaded = y > 190 + 0.5 * (x - 215);
+            return Pixel(
+                glm::ivec3(shaded ? glm::dvec3(44, 6, 3) : glm::dvec3(150, 30, 12)) + int(6 * random.uniform()), 255);
+        }
+        if (onSaucer(x, y, 1)) return Pixel(170, 45, 15, 255);
+        const double lit = glm::smoothstep(1.0, 1.06, std::hypot((x - 185) / 150.0, (y - 200) / 105.0));
+        return Pixel(glm::ivec3(glm::mix(glm::dvec3(44, 6, 3) + 6 * random.uniform(), wood, lit)), 255);
+    });
+    std::vector<bool> saucer;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) saucer.push_back(onSaucer(x + 0.5, y + 0.5, 1));
+    }
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, table);
+        const Picture cut = paint(rig.set("brush_size", 16), {{0.5, 0.3}, {0.5, 0.5}, {0.45, 0.7}}).picture();
+        EXPECT_GT(overlap(cut, saucer), 0.95) << package;
+    }
+}
+
 TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheShadowThatItsRimFadesInto) {
     // A red saucer on a wooden table whose rim darkens softly into the shadow that it casts down to the bottom of the
     // frame, with no edge between the two: the first guess ran on into the shadow, and the cuts kept it, an overlap of

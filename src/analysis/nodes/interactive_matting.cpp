@@ -120,6 +120,10 @@ constexpr double shadowBeside = 0.03;
 constexpr double leastShadowDepth = 25;
 /// Of the rest of the cut: a larger part is of the object, such as a body in dark clothes below the face.
 constexpr double largestShadowShare = 0.15;
+/// The same for a part that is a band, no thicker than `thinShadow` by `thicknessOf`: the shade that a saucer casts on
+/// the table runs along its foot, where a body below a face is about as broad as it is tall.
+constexpr double largestBandShadowShare = 0.3;
+constexpr double thinShadow = 0.25;
 /// In a and b of Lab: a colour of less chroma is about grey, as black cloth is, and its hue says nothing.
 constexpr double leastHuedChroma = 6;
 /// The cosine of the angle between two hues in a and b, above which they are alike: within some 37 degrees.
@@ -487,6 +491,17 @@ cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
     return surroundings;
 }
 
+/// The radius of the largest disc within the mask, over the root of its area; the frame counts as its edge.
+double thicknessOf(const cv::Mat1b& mask) {
+    cv::Mat1b padded;
+    cv::copyMakeBorder(mask, padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, 0);
+    cv::Mat1f inside;
+    cv::distanceTransform(padded, inside, cv::DIST_L2, 3);
+    double deepest = 0;
+    cv::minMaxLoc(inside, nullptr, &deepest);
+    return deepest / std::sqrt(std::max(cv::countNonZero(mask), 1));
+}
+
 /// Whether two colours have about the same hue: a shadow dims the colour of what it falls on, and keeps its hue.
 bool isOfAlikeHue(const cv::Scalar& lab, const cv::Scalar& other) {
     const double chroma = std::hypot(lab[1], lab[2]);
@@ -527,8 +542,9 @@ cv::Mat1b castShadowsOf(const cv::Mat3f& lab, const cv::Mat1b& cut, const cv::Ma
         cv::Mat1b beside;
         cv::dilate(shadow, beside, ring);
         beside &= ~cut;
+        const double largestShare = thicknessOf(shadow) < thinShadow ? largestBandShadowShare : largestShadowShare;
         if (cv::countNonZero(beside) < leastSamples ||
-            cv::countNonZero(shadow) > largestShadowShare * cv::countNonZero(cut & ~shadow))
+            cv::countNonZero(shadow) > largestShare * cv::countNonZero(cut & ~shadow))
             continue;
         const cv::Scalar dark = cv::mean(lab, shadow);
         const cv::Scalar around = cv::mean(lab, beside);
@@ -825,17 +841,6 @@ double solidityOf(const cv::Mat1b& mask) {
     std::vector<cv::Point> hull;
     cv::convexHull(points, hull);
     return cv::countNonZero(mask) / std::max(cv::contourArea(hull), 1.0);
-}
-
-/// The radius of the largest disc within the mask, over the root of its area; the frame counts as its edge.
-double thicknessOf(const cv::Mat1b& mask) {
-    cv::Mat1b padded;
-    cv::copyMakeBorder(mask, padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, 0);
-    cv::Mat1f inside;
-    cv::distanceTransform(padded, inside, cv::DIST_L2, 3);
-    double deepest = 0;
-    cv::minMaxLoc(inside, nullptr, &deepest);
-    return deepest / std::sqrt(std::max(cv::countNonZero(mask), 1));
 }
 
 /// The cut less the things behind the object that it took in: where the object stands before another thing that
