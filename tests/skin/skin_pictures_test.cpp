@@ -533,6 +533,23 @@ TEST(SkinPictures, AcneRemovalTakesALargerSpotBesideAShadeDarkerThanIt) {
     EXPECT_LT(std::abs(shareLeftOnThePortrait({293.28F, 306.24F}, 4.93F)), 1.0F / 3);
 }
 
+TEST(SkinPictures, AcneRemovalTakesALargerSpotThatAFoldRunsThrough) {
+    // The fold from the nose to the mouth runs through the spot. The strongest red cores lay off the spot towards the
+    // fold's shade, where every dip fitted took that shade with the spot and was too deep to be a spot, and a dip at
+    // the spot's own centre explained almost none of the skin: all of the spot was left.
+    const struct {
+        glm::vec2 centre;
+        float spread;
+    } spots[] = {{{310.97F, 249.96F}, 4.93F},
+                 {{310.97F, 249.96F}, 3.69F},
+                 {{219.03F, 261.45F}, 4.93F},
+                 {{219.03F, 261.45F}, 3.69F}};
+    for (const auto& spot : spots) {
+        EXPECT_LT(std::abs(shareLeftOnThePortrait(spot.centre, spot.spread)), 1.0F / 3)
+            << spot.centre.x << ", " << spot.centre.y << " at " << spot.spread;
+    }
+}
+
 TEST(SkinPictures, AcneRemovalFitsNoDipAwayFromAShadeOnThePortraitWithoutASpot) {
     // Fitted with the part of their reach towards a shade set aside, a dip at a core of the chin that a stronger place
     // beside it outshone and a shallow one higher up were lifted from the portrait without a spot, and paled its skin.

@@ -762,11 +762,12 @@ std::optional<RoundSpot> linedDipAt(const cv::Mat3f& logs, const Judging& judgin
 /// centre, and all is fitted again about the dip found.
 class FoldedFit {
 public:
-    FoldedFit(const cv::Mat3f& logs, const Judging& judging, double spread)
+    FoldedFit(const cv::Mat3f& logs, const Judging& judging, double spread, double gap = 0)
         : logs_(logs),
           bare_(judging.bare),
           weights_(judging.weights),
           spread_(spread),
+          gap_(gap > 0 ? gap : spread),
           reach_(SpotFit::reachOf(spread)) {}
 
     [[nodiscard]] std::optional<RoundSpot> dipAbout(cv::Point place) const {
@@ -778,7 +779,7 @@ public:
         std::optional<Fold> fold;
         double leastLeft = std::numeric_limits<double>::infinity();
         for (int direction = 0; direction < directions; ++direction) {
-            const Fold crossed{.angle = CV_PI * direction / directions, .gap = spread_};
+            const Fold crossed{.angle = CV_PI * direction / directions, .gap = gap_};
             if (const auto skin = solved(sumsOf(beyond, rowsOf(beyond, crossed)), skinTerms);
                 skin && skin->left < leastLeft) {
                 leastLeft = skin->left;
@@ -964,6 +965,7 @@ private:
     const cv::Mat1b& bare_;
     cv::Vec3d weights_;
     double spread_;
+    double gap_;
     int reach_;
 };
 
@@ -1149,6 +1151,11 @@ bool darkensBlueMore(const RoundSpot& spot) {
     return spot.depth[2] > spot.depth[1];
 }
 
+/// In the logarithm of the green: the least depth of a dip fitted beside a shade darker than it. With the shading free
+/// over the part set aside, or with a dark line as a part of the skin, the edge of a shade fits a shallow dip on plain
+/// skin, and on a face without a spot one was lifted so.
+constexpr float minShadedSpotDepth = 0.18F;
+
 /// Beside the rim of glasses or a deep fold, a shade darker than the spot lies on one side within the reach of a larger
 /// spot's fit. No smooth shading takes it, so every fit about the spot bends to it: the strongest core lies between
 /// the two and its dip has the shade's depth, and a dip at the spot's own centre explains almost none of the skin and
@@ -1167,9 +1174,6 @@ std::optional<RoundSpot> dipAwayFromShade(const cv::Mat3f& logs, const Judging& 
     /// still fitted.
     constexpr std::array<double, 3> drawnBack{0, 0.5, 1};
     constexpr double keptPast = 0.5;
-    /// In the logarithm of the green: the least depth of such a dip. With the shading free over the part set aside,
-    /// the edge of a shade fits a shallow dip on plain skin, and on a face without a spot one was lifted so.
-    constexpr float minDepth = 0.18F;
     const int reach = SpotFit::reachOf(spread);
     std::optional<RoundSpot> best;
     for (int direction = 0; direction < directions; ++direction) {
@@ -1196,14 +1200,77 @@ std::optional<RoundSpot> dipAwayFromShade(const cv::Mat3f& logs, const Judging& 
             RoundSpot spot = spotOf(fit, found, logs, kept, centre, spread, judging.weights);
             spot.robust = true;
             spot.awayFromShade = true;
-            if (SpotFit::spreadSteps[*found.step] < 1 || spot.depth[1] < minDepth || spot.depth[1] > shadedDepth ||
-                !dipOf(spot, judging) || !darkensEverySideAlike(spot.sides) || darkensBlueMore(spot) ||
-                !isLifted(spot, spotScale))
+            if (SpotFit::spreadSteps[*found.step] < 1 || spot.depth[1] < minShadedSpotDepth ||
+                spot.depth[1] > shadedDepth || !dipOf(spot, judging) || !darkensEverySideAlike(spot.sides) ||
+                darkensBlueMore(spot) || !isLifted(spot, spotScale))
                 continue;
             if (!best || spot.fit > best->fit) best = spot;
         }
     }
     return best;
+}
+
+/// How much darker the green is about a dip's centre than along its fold on either side of it, the lesser of the two:
+/// none where neither side lies on bare skin. A fold darkens its whole run, a spot on it only its own place.
+std::optional<double> belowTheFoldBeside(const cv::Mat3f& logs, const cv::Mat1b& bare, const RoundSpot& spot) {
+    /// In spreads of the dip: how far along the fold its sides are taken, and over how wide a disc each is averaged.
+    constexpr double along = 2.5, disc = 0.5;
+    const auto meanGreenAt = [&](cv::Point2d at) -> std::optional<double> {
+        const double radius = std::max(1.0, disc * spot.spread);
+        double sum = 0;
+        int count = 0;
+        for (int y = cvFloor(at.y - radius); y <= cvCeil(at.y + radius); ++y) {
+            for (int x = cvFloor(at.x - radius); x <= cvCeil(at.x + radius); ++x) {
+                if (!cv::Rect({}, logs.size()).contains({x, y}) || bare(y, x) == 0 ||
+                    std::hypot(x - at.x, y - at.y) > radius)
+                    continue;
+                sum += logs(y, x)[1];
+                ++count;
+            }
+        }
+        return count > 0 ? std::optional(sum / count) : std::nullopt;
+    };
+    const auto centre = meanGreenAt(cv::Point2d(spot.centre));
+    if (!centre) return std::nullopt;
+    // The fold is crossed towards its angle, so it runs at right angles to it.
+    const cv::Point2d run(-std::sin(spot.fold->angle), std::cos(spot.fold->angle));
+    std::optional<double> least;
+    for (const double side : {-along, along}) {
+        if (const auto beside = meanGreenAt(cv::Point2d(spot.centre) + side * spot.spread * run))
+            least = std::min(least.value_or(std::numeric_limits<double>::infinity()), *beside - *centre);
+    }
+    return least;
+}
+
+/// Where a fold or the rim of glasses runs through a larger red spot, the strongest cores at the spot's own scale lie
+/// off it towards the line's shade, and the dips fitted there take the shade with the spot. At a core of half the
+/// spot's spread, which lies on the spot, a dip is fitted with the fold as `FoldedFit` does, its profile finer than
+/// the spot, since a crease or a rim is narrower than the spot it crosses. Its share of the skin is small: the fold
+/// takes most of the unevenness around, and the grain of the creased skin most of the rest. So it is judged by its
+/// sides and its colour: it has to darken every side alike on bare skin, the blue not much more than the green, and
+/// be shallower than `shadedDepth`, the plain fit that took the fold with it. Where the fold deepens at the spot, the
+/// dip takes that too: lifted whole, it left a patch paler than the fold beside it, so it is lifted no deeper than its
+/// centre lies below the fold along its run.
+std::optional<RoundSpot> dipAcrossFold(const cv::Mat3f& logs, const Judging& judging, cv::Point place, double spread,
+                                       float shadedDepth) {
+    /// Of the profile's gap, in spreads.
+    constexpr double profileGap = 0.5;
+    constexpr double minFit = 0.08, minSideCover = 0.9;
+    /// How much more a red spot on a fold may darken the blue than the green: the fold's shade is bluer.
+    constexpr float mostBlueShare = 1.1F;
+    /// In the logarithm of the green: the most that is lifted. Where a spot lies on the shaded side of a fold that
+    /// bends, no straight run beside it says how deep the fold is at the spot, and a deeper lift left a pale patch.
+    constexpr double deepestAcrossFold = 0.5;
+    auto spot = dipOf(FoldedFit(logs, judging, spread, profileGap * spread).dipAbout(place), judging);
+    if (!spot || spot->depth[1] < minShadedSpotDepth || spot->depth[1] > shadedDepth ||
+        spot->depth[1] >= maxDepthOfASpot || !darkensEverySideAlike(spot->sides) ||
+        spot->sides.leastCover < minSideCover || spot->depth[2] > mostBlueShare * spot->depth[1] || spot->fit <= minFit)
+        return std::nullopt;
+    const auto below = belowTheFoldBeside(logs, judging.bare, *spot);
+    if (!below || *below < minShadedSpotDepth) return std::nullopt;
+    if (const double most = std::min(*below, deepestAcrossFold); most < spot->depth[1])
+        spot->depth *= float(most / spot->depth[1]);
+    return spot;
 }
 
 /// The dips to lift among those fitted at `places`, at `spotScale` in face units and `scale` in pixels. `outshone`:
@@ -1249,6 +1316,24 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
             lifted.emplace_back(*spot,
                                 Rim{.centre = spot->centre, .spread = scale, .judging = judging, .outshone = outshone});
         }
+    }
+    return lifted;
+}
+
+/// The same for the dips fitted across a fold at `places`, the cores of half the spread; see `dipAcrossFold`. Only
+/// where the plain fit finds no dip that it lifts: a fold makes it too deep, or leaves too much of the skin
+/// unexplained.
+std::vector<Fitted> dipsAcrossFoldsAt(const cv::Mat3f& logs, const cv::Mat1b& places, const Judging& judging,
+                                      float spotScale, double scale) {
+    std::vector<Fitted> lifted;
+    std::vector<cv::Point> centres;
+    cv::findNonZero(places, centres);
+    for (const cv::Point centre : centres) {
+        const auto plain = dipAt(logs, judging, centre, scale);
+        if (plain && isLifted(*plain, spotScale)) continue;
+        if (const auto spot =
+                dipAcrossFold(logs, judging, centre, scale, plain ? plain->depth[1] : float(maxDepthOfASpot)))
+            lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
     }
     return lifted;
 }
@@ -1304,6 +1389,9 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
     /// In face units: the least spot whose fit may take thin lines as a part of the skin. A smaller one is as narrow as
     /// the lines are told by, and they would take it in.
     constexpr float minLinedScale = 0.04F;
+    /// In face units: the least spot that is fitted across a fold at the cores of half its spread. Those of a smaller
+    /// one are as narrow as the grain.
+    constexpr float minAcrossFoldScale = 0.04F;
 
     const double scale = spotScale * crop.unit;
     const double contrastNeeded = signal.contrastShare * (minContrast + contrastPerScale * spotScale);
@@ -1339,6 +1427,19 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
             centresOf(coresOf(closed, signal.bare, test), signal.bare, scale, false) & ~(places | outshonePlaces);
         const std::vector<Fitted> lined = linedDipsAt(logs, more, judgingOn(signal.bare), spotScale, scale);
         found.fitted.insert(found.fitted.end(), lined.begin(), lined.end());
+    }
+    // Where a fold or the rim of glasses runs through a larger red spot, the strongest places at the spot's own scale
+    // lie off the spot towards the shade; a core of half its spread lies on it. See `dipAcrossFold`.
+    if (spotScale >= minAcrossFoldScale && judgedByRedness(judgingOn(signal.bare))) {
+        CoreTest finer = test;
+        finer.scale = 0.5 * scale;
+        finer.ringRadius = cvRound(ringReach * finer.scale);
+        finer.minContrast = signal.contrastShare * (minContrast + contrastPerScale * 0.5 * spotScale);
+        const Cores finerCores = coresOf(signal.values, signal.bare, finer);
+        const cv::Mat1b finerPlaces = centresOf(finerCores, signal.bare, finer.scale, false);
+        const cv::Mat1b nearer = finerPlaces | outshoneCentresOf(finerCores, signal.bare, finer.scale, finerPlaces);
+        const std::vector<Fitted> across = dipsAcrossFoldsAt(logs, nearer, judgingOn(signal.bare), spotScale, scale);
+        found.fitted.insert(found.fitted.end(), across.begin(), across.end());
     }
     if (!signal.looserBare.empty()) {
         CoreTest looser = test;
