@@ -1244,17 +1244,20 @@ std::optional<double> belowTheFoldBeside(const cv::Mat3f& logs, const cv::Mat1b&
 
 /// Where a fold or the rim of glasses runs through a larger red spot, the strongest cores at the spot's own scale lie
 /// off it towards the line's shade, and the dips fitted there take the shade with the spot. At a core of half the
-/// spot's spread, which lies on the spot, a dip is fitted with the fold as `FoldedFit` does, its profile finer than
-/// the spot, since a crease or a rim is narrower than the spot it crosses. Its share of the skin is small: the fold
-/// takes most of the unevenness around, and the grain of the creased skin most of the rest. So it is judged by its
-/// sides and its colour: it has to darken every side alike on bare skin, the blue not much more than the green, and
-/// be shallower than `shadedDepth`, the plain fit that took the fold with it. Where the fold deepens at the spot, the
-/// dip takes that too: lifted whole, it left a patch paler than the fold beside it, so it is lifted no deeper than its
-/// centre lies below the fold along its run.
+/// spot's spread, which lies on the spot, a dip is fitted with the fold as `FoldedFit` does, its profile finer than the
+/// spot, since a crease or a rim is narrower than the spot it crosses. Its share of the skin is small: the fold takes
+/// most of the unevenness around, and the grain of the creased skin most of the rest. So it is judged by its sides and
+/// its colour: it has to darken every side alike on bare skin, the blue not much more than the green, and be shallower
+/// than `shadedDepth`, the plain fit that took the fold with it. Nor may it be narrower than looked for: such a dip
+/// takes the side of the fold's own shade, and on the portrait without a spot one beside the mouth was lifted so,
+/// lighter than the skin around. Where the fold deepens at the spot, the dip takes that too: lifted whole, it left a
+/// patch paler than the fold beside it, so it is lifted no deeper than its centre lies below the fold along its run.
 std::optional<RoundSpot> dipAcrossFold(const cv::Mat3f& logs, const Judging& judging, cv::Point place, double spread,
                                        float shadedDepth) {
     /// Of the profile's gap, in spreads.
     constexpr double profileGap = 0.5;
+    /// The least share of what the shading and the fold leave of the skin that the dip explains, and the least share
+    /// of each side's weight in the dip that lies on bare skin.
     constexpr double minFit = 0.08, minSideCover = 0.9;
     /// How much more a red spot on a fold may darken the blue than the green: the fold's shade is bluer.
     constexpr float mostBlueShare = 1.1F;
@@ -1262,7 +1265,7 @@ std::optional<RoundSpot> dipAcrossFold(const cv::Mat3f& logs, const Judging& jud
     /// bends, no straight run beside it says how deep the fold is at the spot, and a deeper lift left a pale patch.
     constexpr double deepestAcrossFold = 0.5;
     auto spot = dipOf(FoldedFit(logs, judging, spread, profileGap * spread).dipAbout(place), judging);
-    if (!spot || spot->depth[1] < minShadedSpotDepth || spot->depth[1] > shadedDepth ||
+    if (!spot || spot->spread < spread || spot->depth[1] < minShadedSpotDepth || spot->depth[1] > shadedDepth ||
         spot->depth[1] >= maxDepthOfASpot || !darkensEverySideAlike(spot->sides) ||
         spot->sides.leastCover < minSideCover || spot->depth[2] > mostBlueShare * spot->depth[1] || spot->fit <= minFit)
         return std::nullopt;
