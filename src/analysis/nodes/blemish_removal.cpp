@@ -1324,7 +1324,7 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
 }
 
 /// The same for the dips fitted across a fold at `places`, the cores of half the spread; see `dipAcrossFold`. Only
-/// where the plain fit finds no dip that it lifts: a fold makes it too deep, or leaves too much of the skin
+/// where the plain fit finds a dip that it cannot lift: a fold makes it too deep, or leaves too much of the skin
 /// unexplained.
 std::vector<Fitted> dipsAcrossFoldsAt(const cv::Mat3f& logs, const cv::Mat1b& places, const Judging& judging,
                                       float spotScale, double scale) {
@@ -1333,9 +1333,8 @@ std::vector<Fitted> dipsAcrossFoldsAt(const cv::Mat3f& logs, const cv::Mat1b& pl
     cv::findNonZero(places, centres);
     for (const cv::Point centre : centres) {
         const auto plain = dipAt(logs, judging, centre, scale);
-        if (plain && isLifted(*plain, spotScale)) continue;
-        if (const auto spot =
-                dipAcrossFold(logs, judging, centre, scale, plain ? plain->depth[1] : float(maxDepthOfASpot)))
+        if (!plain || isLifted(*plain, spotScale)) continue;
+        if (const auto spot = dipAcrossFold(logs, judging, centre, scale, plain->depth[1]))
             lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
     }
     return lifted;
