@@ -1277,9 +1277,11 @@ std::optional<RoundSpot> dipAcrossFold(const cv::Mat3f& logs, const Judging& jud
 }
 
 /// The dips to lift among those fitted at `places`, at `spotScale` in face units and `scale` in pixels. `outshone`:
-/// whether the places are cores that a stronger place beside them outshone; see `outshoneCentresOf`.
+/// whether the places are cores that a stronger place beside them outshone; see `outshoneCentresOf`. `unlifted`, where
+/// given, gathers the places on a fold where the plain fit found a dip and no fit lifted one.
 std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places, const Judging& judging,
-                                 float spotScale, double scale, bool outshone = false) {
+                                 float spotScale, double scale, bool outshone = false,
+                                 std::vector<cv::Point>* unlifted = nullptr) {
     /// In face units: the least spread at which a dip is fitted away from a shade; see `dipAwayFromShade`.
     constexpr float minAwayFromShadeScale = 0.04F;
     std::vector<Fitted> lifted;
@@ -1318,6 +1320,8 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
         if (spot && isLifted(*spot, spotScale)) {
             lifted.emplace_back(*spot,
                                 Rim{.centre = spot->centre, .spread = scale, .judging = judging, .outshone = outshone});
+        } else if (found && unlifted && judging.folded(centre) != 0) {
+            unlifted->push_back(centre);
         }
     }
     return lifted;
@@ -1325,13 +1329,24 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
 
 /// The same for the dips fitted across a fold at `places`, the cores of half the spread; see `dipAcrossFold`. Only
 /// where the plain fit finds a dip that it cannot lift: a fold makes it too deep, or leaves too much of the skin
-/// unexplained.
+/// unexplained. The plain fits, one for each of the many finer cores, were nearly all the time that the fits across
+/// folds added, so a core is fitted only beside one of the places `unlifted` on a fold, where the plain fit at the
+/// spot's own scale found a dip that it could not lift, and not where one of the dips `fitted` at that scale is lifted
+/// already.
 std::vector<Fitted> dipsAcrossFoldsAt(const cv::Mat3f& logs, const cv::Mat1b& places, const Judging& judging,
-                                      float spotScale, double scale) {
+                                      float spotScale, double scale, const std::vector<Fitted>& fitted,
+                                      const std::vector<cv::Point>& unlifted) {
+    /// In spreads: how far from such a place its spot's own cores may lie.
+    constexpr double nearUnlifted = 2.5;
     std::vector<Fitted> lifted;
     std::vector<cv::Point> centres;
     cv::findNonZero(places, centres);
     for (const cv::Point centre : centres) {
+        const Rim place{.centre = centre, .spread = scale};
+        if (std::ranges::any_of(fitted, [&](const Fitted& entry) { return ofOneSpot(entry.first, place); })) continue;
+        if (std::ranges::none_of(unlifted,
+                                 [&](cv::Point other) { return apart(centre, other) < nearUnlifted * scale; }))
+            continue;
         const auto plain = dipAt(logs, judging, centre, scale);
         if (!plain || isLifted(*plain, spotScale)) continue;
         if (const auto spot = dipAcrossFold(logs, judging, centre, scale, plain->depth[1]))
@@ -1414,10 +1429,11 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
     Cores cores = coresOf(signal.values, signal.bare, test);
     ScaleFindings found{.scale = scale, .heals = signal.healsCores};
     const cv::Mat1b places = centresOf(cores, signal.bare, scale, false);
-    found.fitted = liftedDipsAt(logs, places, judgingOn(signal.bare), spotScale, scale);
+    std::vector<cv::Point> unlifted;
+    found.fitted = liftedDipsAt(logs, places, judgingOn(signal.bare), spotScale, scale, false, &unlifted);
     const cv::Mat1b outshonePlaces = outshoneCentresOf(cores, signal.bare, scale, places);
     const std::vector<Fitted> outshone =
-        liftedDipsAt(logs, outshonePlaces, judgingOn(signal.bare), spotScale, scale, true);
+        liftedDipsAt(logs, outshonePlaces, judgingOn(signal.bare), spotScale, scale, true, &unlifted);
     found.fitted.insert(found.fitted.end(), outshone.begin(), outshone.end());
     // Deep wrinkles through a larger spot and its ring bend it out of round and darken the ring, and no core is told
     // there. With thin dark lines closed, it stands out again; such places are judged only by the fit that takes the
@@ -1440,7 +1456,8 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
         const Cores finerCores = coresOf(signal.values, signal.bare, finer);
         const cv::Mat1b finerPlaces = centresOf(finerCores, signal.bare, finer.scale, false);
         const cv::Mat1b nearer = finerPlaces | outshoneCentresOf(finerCores, signal.bare, finer.scale, finerPlaces);
-        const std::vector<Fitted> across = dipsAcrossFoldsAt(logs, nearer, judgingOn(signal.bare), spotScale, scale);
+        const std::vector<Fitted> across =
+            dipsAcrossFoldsAt(logs, nearer, judgingOn(signal.bare), spotScale, scale, found.fitted, unlifted);
         found.fitted.insert(found.fitted.end(), across.begin(), across.end());
     }
     if (!signal.looserBare.empty()) {
