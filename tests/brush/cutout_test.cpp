@@ -197,31 +197,37 @@ TEST(AutoCutout, TheFinerCutFromTheFrameKeepsNoBandOfTheBackdropThatItSpreadOver
     EXPECT_GT(overlap(paint(rig.set("brush_size", 16), stroke).picture(), scene.object), 0.4);
 }
 
-TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheShadowThatItCastsOnTheTable) {
-    // A dark red saucer on a wooden table, its lower left in its own shade and set off from the shadow below it by its
-    // bright rim alone. The shadow has the colours of that shade and runs to the bottom of the frame: the colour cuts
-    // took it in with the saucer, an overlap of 0.88.
-    const auto onSaucer = [](double x, double y, double reach) {
-        return std::hypot((x - 200) / 150, (y - 185) / 105) < reach;
+/// A dark red saucer about `centre` on a wooden table, its lower left in its own shade and set off from the shadow
+/// below it by its bright rim alone. The shadow, cast towards `shadowCentre`, has the colours of that shade, fades into
+/// the wood and runs to the bottom of the frame. With the saucer's outline.
+std::pair<Picture, std::vector<bool>> saucerOnTable(glm::dvec2 centre, glm::dvec2 shadowCentre) {
+    const auto onSaucer = [&](double x, double y, double reach) {
+        return std::hypot((x - centre.x) / 150, (y - centre.y) / 105) < reach;
     };
     Random random(5);
     const Picture table = makePicture(size, [&](int x, int y) {
         const double grain = 14 * std::sin(0.8 * y + 3 * std::sin(0.03 * x)) + 16 * random.uniform();
         const glm::dvec3 wood = glm::dvec3(200, 140, 90) + grain;
         if (onSaucer(x, y, 0.97)) {
-            const bool shaded = y > 205 + 0.5 * (x - 200);
+            const bool shaded = y > centre.y + 20 + 0.5 * (x - centre.x);
             return Pixel(
                 glm::ivec3(shaded ? glm::dvec3(44, 6, 3) : glm::dvec3(150, 30, 12)) + int(6 * random.uniform()), 255);
         }
         if (onSaucer(x, y, 1)) return Pixel(170, 45, 15, 255);
-        // Out from under the saucer the shadow fades into the wood.
-        const double lit = glm::smoothstep(1.0, 1.06, std::hypot((x - 185) / 150.0, (y - 200) / 105.0));
+        const double lit =
+            glm::smoothstep(1.0, 1.06, std::hypot((x - shadowCentre.x) / 150.0, (y - shadowCentre.y) / 105.0));
         return Pixel(glm::ivec3(glm::mix(glm::dvec3(44, 6, 3) + 6 * random.uniform(), wood, lit)), 255);
     });
     std::vector<bool> saucer;
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) saucer.push_back(onSaucer(x + 0.5, y + 0.5, 1));
     }
+    return {table, saucer};
+}
+
+TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheShadowThatItCastsOnTheTable) {
+    // The colour cuts took the shadow in with the saucer, an overlap of 0.88.
+    const auto [table, saucer] = saucerOnTable({200, 185}, {185, 200});
     for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
         Rig rig(package, table);
         const Picture cut = paint(rig.set("brush_size", 16), {{0.5, 0.3}, {0.45, 0.55}, {0.4, 0.75}}).picture();
@@ -230,28 +236,9 @@ TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheShadowThatItCastsOnTheTable) {
 }
 
 TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheWideBandOfShadowThatItCastsOnTheTable) {
-    // As above, with the light further to the right: the shadow runs along the saucer's foot as a band of about a
-    // quarter of the saucer's area, too large for a shadow by its area alone, and the cuts kept it, an overlap of 0.81.
-    const auto onSaucer = [](double x, double y, double reach) {
-        return std::hypot((x - 215) / 150, (y - 170) / 105) < reach;
-    };
-    Random random(5);
-    const Picture table = makePicture(size, [&](int x, int y) {
-        const double grain = 14 * std::sin(0.8 * y + 3 * std::sin(0.03 * x)) + 16 * random.uniform();
-        const glm::dvec3 wood = glm::dvec3(200, 140, 90) + grain;
-        if (onSaucer(x, y, 0.97)) {
-            const bool shaded = y > 190 + 0.5 * (x - 215);
-            return Pixel(
-                glm::ivec3(shaded ? glm::dvec3(44, 6, 3) : glm::dvec3(150, 30, 12)) + int(6 * random.uniform()), 255);
-        }
-        if (onSaucer(x, y, 1)) return Pixel(170, 45, 15, 255);
-        const double lit = glm::smoothstep(1.0, 1.06, std::hypot((x - 185) / 150.0, (y - 200) / 105.0));
-        return Pixel(glm::ivec3(glm::mix(glm::dvec3(44, 6, 3) + 6 * random.uniform(), wood, lit)), 255);
-    });
-    std::vector<bool> saucer;
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) saucer.push_back(onSaucer(x + 0.5, y + 0.5, 1));
-    }
+    // With the light further to the right, the shadow runs along the saucer's foot as a band of about a quarter of the
+    // saucer's area, too large for a shadow by its area alone, and the cuts kept it, an overlap of 0.81.
+    const auto [table, saucer] = saucerOnTable({215, 170}, {185, 200});
     for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
         Rig rig(package, table);
         const Picture cut = paint(rig.set("brush_size", 16), {{0.5, 0.3}, {0.5, 0.5}, {0.45, 0.7}}).picture();
