@@ -34,6 +34,15 @@ double stepCount(Rig& rig) {
     return rig.component<KeyValueTable>("Canvas").real(cutout::stepCountKey, -99);
 }
 
+/// That each auto cut-out, with a 16 px brush along `stroke`, keeps more than `least` of `object` by overlap.
+void expectBothCutsKeep(const Picture& picture, const std::vector<glm::vec2>& stroke, const std::vector<bool>& object,
+                        double least) {
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, picture);
+        EXPECT_GT(overlap(paint(rig.set("brush_size", 16), stroke).picture(), object), least) << package;
+    }
+}
+
 TEST(Cutout, TheBrushKeepsAndTheEraserTrims) {
     const Picture input = withAlpha(discs(), 200);
     for (const auto& [package, start] : {std::pair{"zv_brush_cutout", 0}, std::pair{"zv_brush_cutout_eraser", 200}}) {
@@ -86,10 +95,7 @@ TEST(AutoCutout, AStrokeOverOneOfTwoPeopleKeepsHerAlone) {
 TEST(AutoCutout, AStrokeKeepsTheObjectWithoutTheThingOfItsColoursBesideIt) {
     const Composite& composite = test::composite("an object partly of the backdrop's colours");
     const CompositeScene scene = sceneOf(composite);
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        Rig rig(package, scene.picture);
-        EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.7) << package;
-    }
+    expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.7);
 }
 
 TEST(AutoCutout, AStrokeRunningOffBothEndsOfTheObjectKeepsOffThePlainBackdrop) {
@@ -97,11 +103,7 @@ TEST(AutoCutout, AStrokeRunningOffBothEndsOfTheObjectKeepsOffThePlainBackdrop) {
     // in the flag below the object and the face beside it, an overlap of 0.33, and stood for the first cut.
     const Composite& composite = test::composite("an object partly of the backdrop's colours");
     const CompositeScene scene = sceneOf(composite);
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        Rig rig(package, scene.picture);
-        const Picture cut = paint(rig.set("brush_size", 16), {{0.55, 0.08}, {0.55, 0.5}, {0.55, 0.9}}).picture();
-        EXPECT_GT(overlap(cut, scene.object), 0.6) << package;
-    }
+    expectBothCutsKeep(scene.picture, {{0.55, 0.08}, {0.55, 0.5}, {0.55, 0.9}}, scene.object, 0.6);
 }
 
 Picture mirrored(const Picture& picture) {
@@ -152,11 +154,7 @@ TEST(AutoCutout, AStrokeOverAPlateBeforeAnotherOfOtherColoursLeavesTheOtherOut) 
         if (front(at)) colour = {110, 75, 55};
         return Pixel(colour + int(14 * random.uniform()), 255);
     });
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        Rig rig(package, plates);
-        const Picture cut = paint(rig.set("brush_size", 16), {{0.3, 0.55}, {0.45, 0.6}, {0.6, 0.58}}).picture();
-        EXPECT_GT(overlap(cut, object), 0.95) << package;
-    }
+    expectBothCutsKeep(plates, {{0.3, 0.55}, {0.45, 0.6}, {0.6, 0.58}}, object, 0.95);
 }
 
 TEST(AutoCutout, TheFinerCutLeavesOutASliverOfTheThingBehindThatTheCoarserOneDoesNotReach) {
@@ -228,22 +226,14 @@ std::pair<Picture, std::vector<bool>> saucerOnTable(glm::dvec2 centre, glm::dvec
 TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheShadowThatItCastsOnTheTable) {
     // The colour cuts took the shadow in with the saucer, an overlap of 0.88.
     const auto [table, saucer] = saucerOnTable({200, 185}, {185, 200});
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        Rig rig(package, table);
-        const Picture cut = paint(rig.set("brush_size", 16), {{0.5, 0.3}, {0.45, 0.55}, {0.4, 0.75}}).picture();
-        EXPECT_GT(overlap(cut, saucer), 0.95) << package;
-    }
+    expectBothCutsKeep(table, {{0.5, 0.3}, {0.45, 0.55}, {0.4, 0.75}}, saucer, 0.95);
 }
 
 TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheWideBandOfShadowThatItCastsOnTheTable) {
     // With the light further to the right, the shadow runs along the saucer's foot as a band of about a quarter of the
     // saucer's area, too large for a shadow by its area alone, and the cuts kept it, an overlap of 0.81.
     const auto [table, saucer] = saucerOnTable({215, 170}, {185, 200});
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        Rig rig(package, table);
-        const Picture cut = paint(rig.set("brush_size", 16), {{0.5, 0.3}, {0.5, 0.5}, {0.45, 0.7}}).picture();
-        EXPECT_GT(overlap(cut, saucer), 0.95) << package;
-    }
+    expectBothCutsKeep(table, {{0.5, 0.3}, {0.5, 0.5}, {0.45, 0.7}}, saucer, 0.95);
 }
 
 TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheShadowThatItsRimFadesInto) {
@@ -268,11 +258,7 @@ TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheShadowThatItsRimFadesInto) {
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) saucer.push_back(onSaucer(x + 0.5, y + 0.5) < 1);
     }
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        Rig rig(package, table);
-        const Picture cut = paint(rig.set("brush_size", 16), {{0.4, 0.5}, {0.55, 0.6}, {0.7, 0.55}}).picture();
-        EXPECT_GT(overlap(cut, saucer), 0.95) << package;
-    }
+    expectBothCutsKeep(table, {{0.4, 0.5}, {0.55, 0.6}, {0.7, 0.55}}, saucer, 0.95);
 }
 
 TEST(AutoCutout, TheMatteKeepsTheHighlightAlongAGlossyRim) {
@@ -474,10 +460,7 @@ TEST(AutoCutout, AFaceThatFillsTheFrameLeavesOutTheFurBesideItAlongASideThatItDo
     // out, also kept the other face's fur that runs along the right side, and both packages kept 0.66 of the outline.
     const Composite& composite = test::composite("an object that fills the frame");
     const CompositeScene scene = sceneOf(composite, {furryFace(), furryFaceBeforeAPlainWall()});
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        Rig rig(package, scene.picture);
-        EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.75) << package;
-    }
+    expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.75);
 }
 
 TEST(AutoCutout, SendsAgainWhileNoAnswerComesAndCanBeUndoneMeanwhile) {

@@ -497,27 +497,36 @@ TEST(SkinPictures, AcneRemovalTakesALargerSpotAmongTheWrinklesBelowTheEyesOuterC
     EXPECT_LT(std::abs(shareLeftOnThePortrait({336, 214}, 5.3F)), 1.0F / 3);
 }
 
+/// A spot painted on the sample portrait, and where it lies or why it was left.
+struct PortraitSpot {
+    glm::vec2 centre;
+    float spread;
+    const char* why;
+};
+
+/// That the acne removal leaves at most a third of each spot, and none of them paler than the skin by more.
+void expectEachFadesToAThird(std::initializer_list<PortraitSpot> spots) {
+    for (const PortraitSpot& spot : spots) {
+        EXPECT_LT(std::abs(shareLeftOnThePortrait(spot.centre, spot.spread)), 1.0F / 3)
+            << spot.why << " at " << spot.centre.x << ", " << spot.centre.y << ", " << spot.spread;
+    }
+}
+
 TEST(SkinPictures, AcneRemovalTakesLargerSpotsAmongDeepWrinklesAndOnTheRoundOfTheFace) {
-    const struct {
-        glm::vec2 centre;
-        const char* why;
-    } spots[] = {
+    expectEachFadesToAThird({
         // The wrinkles bend the spot out of round and leave more of the skin unexplained than its dip explains: no
         // place was fitted about it, and all of it was left.
-        {{225, 292.5F}, "among the deep wrinkles beside the mouth"},
+        {{225, 292.5F}, 5.33F, "among the deep wrinkles beside the mouth"},
         // The lift of a dip that only the robust fit finds was held to the middle of the skin around, which on the
         // round of the cheek lies lower than the skin over the spot: 0.34 of the spot was left.
-        {{318.38F, 239.98F}, "on the round of the cheek"},
+        {{318.38F, 239.98F}, 5.33F, "on the round of the cheek"},
         // A narrower plain fit stood for the spot, whose shading took much of it, and not the wider robust one that
         // sets the creases around aside: almost half of the spot was left.
-        {{326.5F, 284}, "by the bend of the jaw"},
+        {{326.5F, 284}, 5.33F, "by the bend of the jaw"},
         // A robust fit twice as wide as the plain one stood for it, took the chin's shading for a deeper dip, and
         // lifted the spot to almost half of its depth paler than the skin around.
-        {{274.4F, 318.5F}, "on the round of the chin"},
-    };
-    for (const auto& spot : spots) {
-        EXPECT_LT(std::abs(shareLeftOnThePortrait(spot.centre, 5.33F)), 1.0F / 3) << spot.why;
-    }
+        {{274.4F, 318.5F}, 5.33F, "on the round of the chin"},
+    });
 }
 
 TEST(SkinPictures, AcneRemovalFitsALargerSpotWhoseCoreAStrongerPlaceBesideItOutshines) {
@@ -537,17 +546,10 @@ TEST(SkinPictures, AcneRemovalTakesALargerSpotThatAFoldRunsThrough) {
     // The fold from the nose to the mouth runs through the spot. The strongest red cores lay off the spot towards the
     // fold's shade, where every dip fitted took that shade with the spot and was too deep to be a spot, and a dip at
     // the spot's own centre explained almost none of the skin: all of the spot was left.
-    const struct {
-        glm::vec2 centre;
-        float spread;
-    } spots[] = {{{310.97F, 249.96F}, 4.93F},
-                 {{310.97F, 249.96F}, 3.69F},
-                 {{219.03F, 261.45F}, 4.93F},
-                 {{219.03F, 261.45F}, 3.69F}};
-    for (const auto& spot : spots) {
-        EXPECT_LT(std::abs(shareLeftOnThePortrait(spot.centre, spot.spread)), 1.0F / 3)
-            << spot.centre.x << ", " << spot.centre.y << " at " << spot.spread;
-    }
+    expectEachFadesToAThird({{{310.97F, 249.96F}, 4.93F, "on the right fold"},
+                             {{310.97F, 249.96F}, 3.69F, "on the right fold"},
+                             {{219.03F, 261.45F}, 4.93F, "on the left fold"},
+                             {{219.03F, 261.45F}, 3.69F, "on the left fold"}});
 }
 
 TEST(SkinPictures, AcneRemovalFitsNoDipAwayFromAShadeOnThePortraitWithoutASpot) {
