@@ -157,6 +157,33 @@ TEST(AutoCutout, AStrokeOverAPlateBeforeAnotherOfOtherColoursLeavesTheOtherOut) 
     expectBothCutsKeep(plates, {{0.3, 0.55}, {0.45, 0.6}, {0.6, 0.58}}, object, 0.95);
 }
 
+TEST(AutoCutout, AStrokeOverAPlateBeforeAnotherSpokedInItsColoursLeavesTheOtherOut) {
+    // Spokes of the front plate's brown part the navy of the other into wedges, each mostly within the cut's outline
+    // and too thin to stand out by itself, though they meet in the gaps between the spokes and the front plate.
+    const auto within = [](glm::vec2 at, glm::vec2 centre, glm::vec2 radii) {
+        const glm::vec2 offset = (at - centre) / radii;
+        return glm::dot(offset, offset) < 1;
+    };
+    const auto front = [&](glm::vec2 at) { return within(at, {180, 175}, {95, 72}); };
+    const glm::vec2 behindCentre(295, 110);
+    Random random(5);
+    std::vector<bool> object;
+    const Picture plates = makePicture(size, [&](int x, int y) {
+        const glm::vec2 at = glm::vec2(x, y) + 0.5F;
+        object.push_back(front(at));
+        glm::ivec3 colour(190 + x / 10, 195 + y / 12, 205);
+        if (within(at, behindCentre, {70, 70})) {
+            const float turn = std::atan2(at.y - behindCentre.y, at.x - behindCentre.x) / glm::two_pi<float>();
+            const bool spoke = std::abs(turn * 6 - std::round(turn * 6)) * glm::distance(at, behindCentre) < 1.5F &&
+                               !within(at, {180, 175}, {99, 76});
+            colour = spoke ? glm::ivec3(110, 75, 55) : glm::ivec3(45, 50, 95);
+        }
+        if (front(at)) colour = {110, 75, 55};
+        return Pixel(colour + int(14 * random.uniform()), 255);
+    });
+    expectBothCutsKeep(plates, {{0.3, 0.55}, {0.45, 0.6}, {0.6, 0.58}}, object, 0.95);
+}
+
 TEST(AutoCutout, TheFinerCutLeavesOutASliverOfTheThingBehindThatTheCoarserOneDoesNotReach) {
     // The same in other hues and turned about, where both cuts keep the cup: the finer one also kept a sliver of the
     // bowl beside it, of the cup's colours, and came to 0.957 where the coarser one came to 0.996.

@@ -9,6 +9,7 @@
 #include <future>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -843,6 +844,66 @@ double solidityOf(const cv::Mat1b& mask) {
     return cv::countNonZero(mask) / std::max(cv::contourArea(hull), 1.0);
 }
 
+/// Each part, numbered as in `parts` from 1 to `count` less one, grown over the rest of the object against the
+/// `stroked` pixels, which stand for the object itself: a watershed, so that the rest goes to whichever lies across the
+/// weaker edge. A thing behind the object of many colours, as a face before a wall, has some that the stroke met too,
+/// and these split the rest of it into pieces. Pieces whose grown regions meet are numbered alike, by the lowest number
+/// among them.
+cv::Mat1i thingsGrownFrom(const cv::Mat3b& picture, const cv::Mat1b& object, const cv::Mat1b& stroked,
+                          const cv::Mat1i& parts, int count) {
+    const int core = count;
+    cv::Mat markers = cv::Mat1i::zeros(object.size());
+    markers.setTo(count + 1, ~object);
+    markers.setTo(core, stroked);
+    parts.copyTo(markers, parts > 0);
+    // The watershed takes the outermost pixels for itself.
+    cv::Mat padded;
+    cv::copyMakeBorder(picture, padded, 1, 1, 1, 1, cv::BORDER_REPLICATE);
+    cv::copyMakeBorder(markers.clone(), markers, 1, 1, 1, 1, cv::BORDER_REPLICATE);
+    cv::watershed(padded, markers);
+    const cv::Mat1i grown = markers(cv::Rect({1, 1}, object.size())).clone();
+
+    std::vector<int> sameAs(static_cast<std::size_t>(count));
+    std::iota(sameAs.begin(), sameAs.end(), 0);
+    const auto lowestOf = [&](int part) {
+        while (sameAs[static_cast<std::size_t>(part)] != part) part = sameAs[static_cast<std::size_t>(part)];
+        return part;
+    };
+    // The watershed leaves a line between the regions that it grew, so the pieces meet across it.
+    for (int y = 1; y < grown.rows - 1; ++y) {
+        for (int x = 1; x < grown.cols - 1; ++x) {
+            if (grown(y, x) != -1) continue;
+            int met = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int part = grown(y + dy, x + dx);
+                    if (part <= 0 || part >= core) continue;
+                    const int one = lowestOf(part);
+                    const int other = met == 0 ? one : lowestOf(met);
+                    sameAs[static_cast<std::size_t>(std::max(one, other))] = std::min(one, other);
+                    met = std::min(one, other);
+                }
+            }
+        }
+    }
+    cv::Mat1i things = cv::Mat1i::zeros(object.size());
+    things.forEach([&](int& thing, const int* at) {
+        const int part = grown(at[0], at[1]);
+        if (part > 0 && part < core) thing = lowestOf(part);
+    });
+    // Each line goes to a thing beside it, that no pixel of the object is left between two pieces of one.
+    const cv::Mat1i unlined = things.clone();
+    for (int y = 1; y < grown.rows - 1; ++y) {
+        for (int x = 1; x < grown.cols - 1; ++x) {
+            if (grown(y, x) != -1 || object(y, x) == 0) continue;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) things(y, x) = std::max(things(y, x), unlined(y + dy, x + dx));
+            }
+        }
+    }
+    return things;
+}
+
 /// The cut less the things behind the object that it took in: where the object stands before another thing that
 /// touches no side of the frame, as one plate before another, the first guess takes in whichever lies behind the
 /// weaker edge, and the colour models then learn its colours as the object's. Such a thing has colours that the stroke
@@ -857,18 +918,40 @@ cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& ob
     const int count = cv::connectedComponents(unlike, parts, 4);
     const int kept = cv::countNonZero(object);
     const double solidity = solidityOf(object);
-    cv::Mat1b behind = cv::Mat1b::zeros(object.size());
-    for (int part = 1; part < count; ++part) {
-        const cv::Mat1b thing = parts == part;
-        if (cv::countNonZero(thing) < leastThingBehindShare * kept) continue;
+    const auto isBehind = [&](const cv::Mat1b& thing, int unlikeArea) {
+        if (unlikeArea < leastThingBehindShare * kept) return false;
         cv::Mat1b outline;
         cv::dilate(thing, outline, {});
         outline &= ~thing;
-        if (cv::countNonZero(outline & ~object) <= leastOutlineOnBackdrop * cv::countNonZero(outline) ||
-            thicknessOf(thing) < leastThingBehindThickness ||
-            solidityOf(partsTouching(object & ~thing, stroke)) < solidity - largestSolidityLoss)
-            continue;
-        behind |= thing;
+        return cv::countNonZero(outline & ~object) > leastOutlineOnBackdrop * cv::countNonZero(outline) &&
+               thicknessOf(thing) >= leastThingBehindThickness &&
+               solidityOf(partsTouching(object & ~thing, stroke)) >= solidity - largestSolidityLoss;
+    };
+    const cv::Mat1i things = thingsGrownFrom(sketched.picture, object, stroked, parts, count);
+    cv::Mat1b behind = cv::Mat1b::zeros(object.size());
+    std::vector<std::vector<int>> piecesOf(static_cast<std::size_t>(count));
+    std::vector<int> areaOf(static_cast<std::size_t>(count));
+    for (int i = 0; i < static_cast<int>(parts.total()); ++i) {
+        if (const int piece = parts(i); piece > 0 && areaOf[static_cast<std::size_t>(piece)]++ == 0)
+            piecesOf[static_cast<std::size_t>(things(i))].push_back(piece);
+    }
+    for (int part = 1; part < count; ++part) {
+        const std::vector<int>& pieces = piecesOf[static_cast<std::size_t>(part)];
+        bool anyBehind = false;
+        for (const int piece : pieces) {
+            const cv::Mat1b thing = parts == piece;
+            if (!isBehind(thing, areaOf[static_cast<std::size_t>(piece)])) continue;
+            behind |= thing;
+            anyBehind = true;
+        }
+        // Where no piece stands out alone, a thing of many is judged whole, if it stands clear of the bottom of the
+        // frame: a body below a face is of the object, and runs off the picture there. Grown, a thing may take in a
+        // little of the object too, which is why a piece that stands out alone goes alone.
+        if (anyBehind || pieces.size() < 2) continue;
+        const cv::Mat1b thing = things == part;
+        int unlikeArea = 0;
+        for (const int piece : pieces) unlikeArea += areaOf[static_cast<std::size_t>(piece)];
+        if (cv::countNonZero(thing.row(thing.rows - 1)) == 0 && isBehind(thing, unlikeArea)) behind |= thing;
     }
     return cv::countNonZero(behind) == 0 ? object : partsTouching(object & ~behind, stroke);
 }
