@@ -157,6 +157,34 @@ TEST(AutoCutout, AStrokeOverAPlateBeforeAnotherOfOtherColoursLeavesTheOtherOut) 
     expectBothCutsKeep(plates, {{0.3, 0.55}, {0.45, 0.6}, {0.6, 0.58}}, object, 0.95);
 }
 
+TEST(AutoCutout, AStrokeOverAPanBeforeAPlateLeavesThePlateOutThoughItFillsTheBendOfTheHandle) {
+    // Without the plate the pan is less solid, by 0.07 of its convex hull, which a thing holding the object together
+    // would make it lose too.
+    const auto within = [](glm::vec2 at, glm::vec2 centre, glm::vec2 radii) {
+        const glm::vec2 offset = (at - centre) / radii;
+        return glm::dot(offset, offset) < 1;
+    };
+    const auto handle = [](glm::vec2 at) {
+        const glm::vec2 from(220, 120);
+        const glm::vec2 along = glm::normalize(glm::vec2(240, 30) - from);
+        const float share = glm::dot(at - from, along);
+        return share > 0 && share < glm::distance(from, glm::vec2(240, 30)) &&
+               std::abs(glm::dot(at - from, glm::vec2(-along.y, along.x))) < 8;
+    };
+    const auto pan = [&](glm::vec2 at) { return within(at, {180, 175}, {95, 72}) || handle(at); };
+    Random random(5);
+    std::vector<bool> object;
+    const Picture scene = makePicture(size, [&](int x, int y) {
+        const glm::vec2 at = glm::vec2(x, y) + 0.5F;
+        object.push_back(pan(at));
+        glm::ivec3 colour(190 + x / 10, 195 + y / 12, 205);
+        if (within(at, {295, 110}, {70, 70})) colour = {45, 50, 95};
+        if (pan(at)) colour = {110, 75, 55};
+        return Pixel(colour + int(14 * random.uniform()), 255);
+    });
+    expectBothCutsKeep(scene, {{0.3, 0.55}, {0.45, 0.6}, {0.6, 0.58}}, object, 0.95);
+}
+
 TEST(AutoCutout, AStrokeOverAPlateBeforeAnotherSpokedInItsColoursLeavesTheOtherOut) {
     // Spokes of the front plate's brown part the navy of the other into wedges, each mostly within the cut's outline
     // and too thin to stand out by itself, though they meet in the gaps between the spokes and the front plate.

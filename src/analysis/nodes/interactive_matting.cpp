@@ -114,7 +114,7 @@ constexpr double leastOutlineOnBackdrop = 0.4;
 constexpr double leastThingBehindThickness = 0.4;
 /// Of the object's solidity, its area over that of its convex hull: a part whose loss leaves the rest less solid by
 /// more than this was holding it together, as the joint of a bent arm does.
-constexpr double largestSolidityLoss = 0.05;
+constexpr double largestSolidityLoss = 0.1;
 /// Of the picture's longer side: how far around a part the backdrop beside it is sampled.
 constexpr double shadowBeside = 0.03;
 /// In L of Lab, from 0 to 100: a part that is darker by this much than the backdrop beside it may be a cast shadow.
