@@ -552,6 +552,14 @@ TEST(SkinPictures, AcneRemovalTakesALargerSpotThatAFoldRunsThrough) {
                              {{219.03F, 261.45F}, 3.69F, "on the left fold"}});
 }
 
+TEST(SkinPictures, AcneRemovalTakesLargerSpotsThatTheShadeOfACreaseBesideThemHides) {
+    // Shade on this face darkens the green twice as much as the red, so a crease beside a spot shows in the redness
+    // as the spot does: every fit about the spot took the crease's shade with it and was turned down as no Gaussian
+    // or as darker on one side. All of the spot beside the glasses and half of the one below the lip were left.
+    expectEachFadesToAThird({{{345.45F, 203.99F}, 4.93F, "beside the rim of the right glasses"},
+                             {{276.49F, 307.42F}, 4.93F, "below the lower lip"}});
+}
+
 TEST(SkinPictures, AcneRemovalFitsNoDipAwayFromAShadeOnThePortraitWithoutASpot) {
     // Fitted with the part of their reach towards a shade set aside, a dip at a core of the chin that a stronger place
     // beside it outshone and a shallow one higher up were lifted from the portrait without a spot, and paled its skin.

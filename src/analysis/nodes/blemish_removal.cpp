@@ -80,6 +80,49 @@ cv::Mat1f rednessWithoutShading(const cv::Mat3f& logs, float shadingRadius, floa
     return mix - shading;
 }
 
+/// The colour that shade takes on this face's skin, as a unit direction of the log colours: the way along which they
+/// vary most over the bare skin. Light falling off over the round of the face, into a fold or beside the nose darkens
+/// every colour, but skin scatters the red out of its depth into its own shade, so that shade is no grey: on an old
+/// portrait it darkened the green twice as much as the red, and a fold showed in the redness as a red line does.
+cv::Vec3d shadeColourOf(const cv::Mat3f& logs, const cv::Mat1b& bare) {
+    std::vector<cv::Point> skin;
+    cv::findNonZero(bare, skin);
+    if (skin.size() < 3) return cv::normalize(cv::Vec3d(1, 1, 1));
+    cv::Mat1f samples(int(skin.size()), 3);
+    for (std::size_t i = 0; i < skin.size(); ++i) {
+        const cv::Vec3f& colour = logs(skin[i]);
+        for (int c = 0; c < 3; ++c) samples(int(i), c) = colour[c];
+    }
+    cv::Mat covariance, mean;
+    cv::calcCovarMatrix(samples, covariance, mean, cv::COVAR_NORMAL | cv::COVAR_ROWS, CV_64F);
+    cv::Mat values, vectors;
+    cv::eigen(covariance, values, vectors);
+    cv::Vec3d shade(vectors.at<double>(0, 0), vectors.at<double>(0, 1), vectors.at<double>(0, 2));
+    return shade[1] < 0 ? -shade : shade;
+}
+
+/// The mix of log colours nearest the green in which the face's shade colour cancels: shade of any depth leaves it as
+/// it is, while a red spot, which darkens the blue no more than the green, still shows. Higher is less dark, like the
+/// green.
+cv::Vec3d shadelessGreenOf(cv::Vec3d shade) {
+    const cv::Vec3d green(0, 1, 0);
+    return cv::normalize(green - green.dot(shade) * shade);
+}
+
+/// A mix of log colours less its median around, as `rednessWithoutShading`; `shadingRadius` is in face units.
+cv::Mat1f mixWithoutShading(const cv::Mat3f& logs, cv::Vec3d weights, float shadingRadius, float unit) {
+    /// A median needs bytes: in steps of a four-hundredth of a logarithm around the mix's mean.
+    constexpr double steps = 400, middle = 128;
+    cv::Mat1f mix;
+    cv::transform(logs, mix, cv::Matx13f(float(weights[0]), float(weights[1]), float(weights[2])));
+    cv::Mat1f centred = mix - float(cv::mean(mix)[0]);
+    cv::Mat bytes, shading;
+    centred.convertTo(bytes, CV_8U, steps, middle);
+    cv::medianBlur(bytes, shading, 2 * cvRound(shadingRadius * unit) + 1);
+    shading.convertTo(shading, CV_32F, 1 / steps, -middle / steps);
+    return centred - shading;
+}
+
 cv::Mat1b ringOf(int radius) {
     cv::Mat1b ring(2 * radius + 1, 2 * radius + 1, std::uint8_t{0});
     cv::circle(ring, {radius, radius}, radius, 1);
@@ -370,6 +413,9 @@ struct Judging {
     double curvedLiftFrom = std::numeric_limits<double>::infinity();
     /// What thin dark lines darken the green by, where a fit may take them as a part of the skin; see `linedDipAt`.
     cv::Mat1f lines;
+    /// In spreads of the dip, where not 0: a fit's share is that of the skin within so far of its centre alone; see
+    /// `shadelessSignalOf`.
+    double bodyReach = 0;
 };
 
 /// `skinAt`, the level of the skin without the dip at an offset from the centre, and `depth`, above 0, are the fit's in
@@ -429,6 +475,8 @@ public:
         std::optional<std::size_t> step;
         Terms terms;
         double left = 0, shadingLeft = 0;
+        /// The terms of the shading alone.
+        Terms shading;
     };
 
     /// Spreads tried, as shares of the one given.
@@ -498,6 +546,7 @@ public:
         best.shadingLeft = curved ? curvedLeft : flatLeft;
         if (!curved) leftOver(lined ? std::span<const int>(flatLined) : flatShading, 0, shadingTerms);
         best.terms = shadingTerms;
+        best.shading = shadingTerms;
         best.left = best.shadingLeft;
         const std::span<const int> withDip =
             lined ? (curved ? std::span<const int>(curvedLinedWithDip) : flatLinedWithDip)
@@ -506,7 +555,8 @@ public:
             Terms found;
             const double left = leftOver(withDip, step, found);
             if (left >= best.left) continue;
-            best = {.step = step, .terms = found, .left = left, .shadingLeft = best.shadingLeft};
+            best = {
+                .step = step, .terms = found, .left = left, .shadingLeft = best.shadingLeft, .shading = best.shading};
         }
         return best;
     }
@@ -520,6 +570,30 @@ public:
             if (left < found.left) found = {.step = step, .terms = terms, .left = left};
         }
         return found;
+    }
+
+    /// The share of what the shading alone leaves of the mix within `radius` pixels of the centre that the dip of
+    /// `fit` explains.
+    [[nodiscard]] double shareWithin(const Best& fit, double radius) const {
+        const double s = spread_ * spreadSteps[*fit.step];
+        double withoutDip = 0, withDip = 0;
+        for (int y = window_.y; y < window_.br().y; ++y) {
+            for (int x = window_.x; x < window_.br().x; ++x) {
+                if (!inReach(x, y) || std::hypot(x - centre_.x, y - centre_.y) > radius) continue;
+                const cv::Vec<double, terms> row = rowAt(x, y, s);
+                const double value = weights_.dot(cv::Vec3d(logs_(y, x)));
+                double shading = 0, dipped = 0;
+                for (int term = 0; term < terms; ++term) {
+                    for (int c = 0; c < 3; ++c) {
+                        shading += weights_[c] * fit.shading.all(term, c) * row[term];
+                        dipped += weights_[c] * fit.terms.all(term, c) * row[term];
+                    }
+                }
+                withoutDip += (value - shading) * (value - shading);
+                withDip += (value - dipped) * (value - dipped);
+            }
+        }
+        return withoutDip > 0 ? 1 - withDip / withoutDip : 0;
     }
 
     /// The mean of `trust` between `from` and `to` of a dip's spread `s` about the centre.
@@ -694,7 +768,8 @@ RoundSpot spotOf(const SpotFit& fit, const SpotFit::Best& best, const cv::Mat3f&
 /// than it is, or as a bump. A `robust` fit is made again, twice, trusting each pixel less the further it lies off the
 /// fit before. `liftsOverCurved`: whether the plain fit's dip may be lifted as fitted over curved shading.
 std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, cv::Point centre, double spread,
-                                 cv::Vec3d weights, bool robust, bool liftsOverCurved, const cv::Mat1f& lines = {}) {
+                                 cv::Vec3d weights, bool robust, bool liftsOverCurved, const cv::Mat1f& lines = {},
+                                 double bodyReach = 0) {
     const int refits = robust ? 2 : 0;
     SpotFit fit(logs, bare, centre, spread, weights, lines);
     if (!fit.hasEnoughSkin()) return std::nullopt;
@@ -706,6 +781,7 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
     }
     if (best.shadingLeft <= 0 || !best.step) return std::nullopt;
     RoundSpot spot = spotOf(fit, best, logs, bare, centre, spread, weights, lines);
+    if (bodyReach > 0) spot.fit = fit.shareWithin(best, bodyReach * spot.spread);
     spot.robust = refits > 0;
     if (spot.robust) {
         constexpr double bodyFrom = 0.5, bodyTo = 1.5;
@@ -738,7 +814,8 @@ std::optional<RoundSpot> dipOf(std::optional<RoundSpot> spot, const Judging& jud
 /// A fit at `spread` pixels that is a dip at all.
 std::optional<RoundSpot> dipAt(const cv::Mat3f& logs, const Judging& judging, cv::Point centre, double spread,
                                bool robust = false) {
-    return dipOf(fitSpot(logs, judging.bare, centre, spread, judging.weights, robust, spread >= judging.curvedLiftFrom),
+    return dipOf(fitSpot(logs, judging.bare, centre, spread, judging.weights, robust, spread >= judging.curvedLiftFrom,
+                         {}, judging.bodyReach),
                  judging);
 }
 
@@ -1097,6 +1174,12 @@ struct Signal {
     bool healsCores;
     /// Where a dip may also be fitted beside a fold.
     cv::Mat1b folded;
+    /// In face units: the least spread looked for.
+    float leastScale = 0;
+    /// Whether its dips are lifted only where no other dip stands for a spot; see `shadelessSignalOf`.
+    bool lastResort = false;
+    /// In spreads: see `Judging`.
+    double bodyReach = 0;
 };
 
 /// Below the lower lids, where the folds of a smile and the creases about the mouth and the chin run through spots.
@@ -1116,14 +1199,46 @@ cv::Mat1b belowTheEyes(const FaceCrop& crop) {
     return below;
 }
 
+/// Where a fold, a wrinkle or the rim of glasses runs through or beside a larger spot, the green and the redness both
+/// take the line's shade with the spot, and every fit of them is turned down as no Gaussian or as darker on one side.
+/// In the green without the face's shade colour the line is gone, and the spot is left, fainter. Its cores are where
+/// that mix and the green are both darker than around, as a spot darkens the green: a bluish glint, as off the nose,
+/// stands out in the mix alone. So faint a dip explains little of a whole fit's reach, whose grain holds more; it is
+/// judged by the skin within its own body, and lifted only where it darkens every side alike and the green more than
+/// the red and no less than the blue, as a red spot does, and is no shallower and no deeper than a spot beside a shade
+/// can be told to be. Since it sees less of the spot than the other signals, its dips stand only where none of theirs
+/// does.
+Signal shadelessSignalOf(const FaceCrop& crop, const cv::Mat3f& logs, const cv::Mat1b& bare, float shadingRadius,
+                         const cv::Mat1b& liftedBare, const cv::Mat1b& folded) {
+    /// Of the green's contrast: a red spot keeps about a quarter of its depth in the mix, and the mix is calmer.
+    constexpr double contrastShare = 0.4;
+    /// In face units: the smallest spots are told by the other signals, as their rings are too narrow to meet a fold,
+    /// and in the mix so narrow a dip is lost in the grain.
+    constexpr float leastScale = 0.03F;
+    constexpr double bodyReach = 1.5;
+    const cv::Vec3d weights = shadelessGreenOf(shadeColourOf(logs, bare));
+    return Signal{.values = cv::max(mixWithoutShading(logs, weights, shadingRadius, crop.unit),
+                                    greenWithoutShading(crop, shadingRadius)),
+                  .bare = liftedBare,
+                  .weights = weights,
+                  .contrastShare = contrastShare,
+                  .isolated = false,
+                  .healsCores = false,
+                  .folded = folded,
+                  .leastScale = leastScale,
+                  .lastResort = true,
+                  .bodyReach = bodyReach};
+}
+
 /// Red spots are darker in green too, but often less than a fold or a wrinkle in their ring, which shading darkens in
 /// every colour alike. They are only lifted where a Gaussian fits them, since the amber rims of glasses are red.
-std::array<Signal, 2> signalsOf(const FaceCrop& crop, const cv::Mat3f& logs, const cv::Mat1b& bare) {
+std::array<Signal, 3> signalsOf(const FaceCrop& crop, const cv::Mat3f& logs, const cv::Mat1b& bare) {
     // In face units: wider than the largest spot with its fading rim, so that the shading holds none of it.
     constexpr float shadingRadius = 0.3F;
     /// A lift draws nothing in from around a spot, so the red spots that are only lifted may lie nearer the features.
     constexpr float liftMargin = 0.06F;
     const cv::Mat1b folded = belowTheEyes(crop);
+    const cv::Mat1b liftedBare = crop.bareSkin(liftMargin) > 127;
     return {Signal{.values = greenWithoutShading(crop, shadingRadius),
                    .bare = bare,
                    .weights = {0, 1, 0},
@@ -1132,13 +1247,14 @@ std::array<Signal, 2> signalsOf(const FaceCrop& crop, const cv::Mat3f& logs, con
                    .healsCores = true,
                    .folded = folded},
             Signal{.values = rednessWithoutShading(logs, shadingRadius, crop.unit),
-                   .bare = crop.bareSkin(liftMargin) > 127,
+                   .bare = liftedBare,
                    .looserBare = crop.bareSkin(liftMargin, skinEdgeMargin) > 127,
                    .weights = {-1, 1, 0},
                    .contrastShare = 0.6,
                    .isolated = false,
                    .healsCores = false,
-                   .folded = folded}};
+                   .folded = folded},
+            shadelessSignalOf(crop, logs, bare, shadingRadius, liftedBare, folded)};
 }
 
 /// Whether a fit is judged by how much redder than the green a place is, as red spots are looked for.
@@ -1155,6 +1271,11 @@ bool darkensBlueMore(const RoundSpot& spot) {
 /// over the part set aside, or with a dark line as a part of the skin, the edge of a shade fits a shallow dip on plain
 /// skin, and on a face without a spot one was lifted so.
 constexpr float minShadedSpotDepth = 0.18F;
+/// In the logarithm of the green: the most that is lifted of a dip whose fit cannot tell how much of it is shade. Where
+/// a spot lies on the shaded side of a fold that bends, no straight run beside it says how deep the fold is at the
+/// spot, and a deeper lift left a pale patch; below the lens of glasses on a smaller portrait, a dip that only the
+/// green without shade showed was twice as deep as a spot, and its lift left one too.
+constexpr double deepestShadedSpot = 0.5;
 
 /// Beside the rim of glasses or a deep fold, a shade darker than the spot lies on one side within the reach of a larger
 /// spot's fit. No smooth shading takes it, so every fit about the spot bends to it: the strongest core lies between
@@ -1261,9 +1382,6 @@ std::optional<RoundSpot> dipAcrossFold(const cv::Mat3f& logs, const Judging& jud
     constexpr double minFit = 0.08, minSideCover = 0.9;
     /// How much more a red spot on a fold may darken the blue than the green: the fold's shade is bluer.
     constexpr float mostBlueShare = 1.1F;
-    /// In the logarithm of the green: the most that is lifted. Where a spot lies on the shaded side of a fold that
-    /// bends, no straight run beside it says how deep the fold is at the spot, and a deeper lift left a pale patch.
-    constexpr double deepestAcrossFold = 0.5;
     auto spot = dipOf(FoldedFit(logs, judging, spread, profileGap * spread).dipAbout(place), judging);
     if (!spot || spot->spread < spread || spot->depth[1] < minShadedSpotDepth || spot->depth[1] > shadedDepth ||
         spot->depth[1] >= maxDepthOfASpot || !darkensEverySideAlike(spot->sides) ||
@@ -1271,7 +1389,7 @@ std::optional<RoundSpot> dipAcrossFold(const cv::Mat3f& logs, const Judging& jud
         return std::nullopt;
     const auto below = belowTheFoldBeside(logs, judging.bare, *spot);
     if (!below || *below < minShadedSpotDepth) return std::nullopt;
-    if (const double most = std::min(*below, deepestAcrossFold); most < spot->depth[1])
+    if (const double most = std::min(*below, deepestShadedSpot); most < spot->depth[1])
         spot->depth *= float(most / spot->depth[1]);
     return spot;
 }
@@ -1299,6 +1417,18 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
         if (!spot || !isLifted(*spot, spotScale)) {
             spot = dipAt(logs, judging, centre, scale, true);
             if (spot && (!darkensEverySideAlike(spot->sides) || spot->trustedBody < minTrustedBody)) spot.reset();
+        }
+        // A dip judged by the skin within its body alone has its own tests; see `shadelessSignalOf`. On the
+        // cheek of a face without a spot a shallow one so judged took the skin's own shading beside the nose for one,
+        // and on a smaller portrait one darker in the red than in the green, which no red spot is, took the rim of
+        // glasses.
+        if (judging.bodyReach > 0) {
+            if (spot && (spot->depth[1] < minShadedSpotDepth || spot->depth[1] > deepestShadedSpot ||
+                         spot->depth[0] >= spot->depth[1] || !darkensEverySideAlike(spot->sides) ||
+                         darkensBlueMore(*spot) || !isLifted(*spot, spotScale)))
+                continue;
+            if (spot) lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
+            continue;
         }
         // Where the plain fit found a dip that neither fit could lift, a fold may run through the spot, and a fit that
         // takes the fold as well looks again. At an outshone core, a dip judged by its redness that darkens the blue
@@ -1384,6 +1514,7 @@ struct ScaleFindings {
     cv::Mat1b cores;
     double scale = 0;
     bool heals = false;
+    bool lastResort = false;
 };
 
 /// `faceParts` are what the looser test hears; see `looserPlacesToFit`.
@@ -1410,6 +1541,7 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
     /// one are as narrow as the grain.
     constexpr float minAcrossFoldScale = 0.04F;
 
+    if (spotScale < signal.leastScale) return {};
     const double scale = spotScale * crop.unit;
     const double contrastNeeded = signal.contrastShare * (minContrast + contrastPerScale * spotScale);
     const CoreTest test{.scale = scale,
@@ -1424,10 +1556,11 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
                        .minMixDepth = 0.5 * contrastNeeded,
                        .folded = signal.folded,
                        .curvedLiftFrom = minCurvedLiftScale * crop.unit,
-                       .lines = spotScale >= minLinedScale ? lines : cv::Mat1f()};
+                       .lines = spotScale >= minLinedScale ? lines : cv::Mat1f(),
+                       .bodyReach = signal.bodyReach};
     };
     Cores cores = coresOf(signal.values, signal.bare, test);
-    ScaleFindings found{.scale = scale, .heals = signal.healsCores};
+    ScaleFindings found{.scale = scale, .heals = signal.healsCores, .lastResort = signal.lastResort};
     const cv::Mat1b places = centresOf(cores, signal.bare, scale, false);
     std::vector<cv::Point> unlifted;
     found.fitted = liftedDipsAt(logs, places, judgingOn(signal.bare), spotScale, scale, false, &unlifted);
@@ -1435,6 +1568,10 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
     const std::vector<Fitted> outshone =
         liftedDipsAt(logs, outshonePlaces, judgingOn(signal.bare), spotScale, scale, true, &unlifted);
     found.fitted.insert(found.fitted.end(), outshone.begin(), outshone.end());
+    if (signal.lastResort) {
+        found.cores = std::move(cores.cores);
+        return found;
+    }
     // Deep wrinkles through a larger spot and its ring bend it out of round and darken the ring, and no core is told
     // there. With thin dark lines closed, it stands out again; such places are judged only by the fit that takes the
     // lines as a part of the skin, since the plain fits have judged the places of their own.
@@ -1511,6 +1648,22 @@ const Fitted& standingFor(const Fitted& best, const std::vector<Fitted>& fitted,
     return *widest;
 }
 
+/// A dip of the last resort stands only where no other dip, however narrow, lies near it: lifted on top of a pore or
+/// of part of the spot lifted already, it took the cheek paler than the skin around. Of those near each other, the
+/// widest stands: each share is of a body of its own, so no two are weighed against each other, and where the one
+/// that explained the most stood, a narrower one took the core of a spot beside the glasses and left three quarters.
+void standAmong(RoundFindings& findings, std::vector<Fitted> lastResort) {
+    std::ranges::sort(lastResort, std::ranges::greater{},
+                      [](const Fitted& entry) { return std::pair(entry.first.spread, entry.first.fit); });
+    for (const Fitted& entry : lastResort) {
+        const RoundSpot& spot = entry.first;
+        if (std::ranges::any_of(findings.dips, [&](const RoundSpot& kept) { return ofOneSpot(spot, kept); })) continue;
+        findings.dips.push_back(spot);
+        findings.places.push_back(entry.second);
+        findings.places.back().liftedSpread = spot.spread;
+    }
+}
+
 /// Larger spots, whose rings are wide enough to meet a wrinkle or a fold, are round and darker than their ring on
 /// average. Some of that contrast remains to the ring's darkest point: lines that run on through the ring, like the
 /// creases of a net of wrinkles or the rim of glasses, leave none. Healing a hole from its rim would leave the part of
@@ -1544,10 +1697,11 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
                                                   spotScales[std::size_t(task) % spotScales.size()], lines);
         }
     });
-    std::vector<Fitted> fitted;
+    std::vector<Fitted> fitted, lastResort;
     std::vector<std::pair<cv::Mat1b, double>> coresByScale;
     for (ScaleFindings& here : found) {
-        fitted.insert(fitted.end(), here.fitted.begin(), here.fitted.end());
+        std::vector<Fitted>& into = here.lastResort ? lastResort : fitted;
+        into.insert(into.end(), here.fitted.begin(), here.fitted.end());
         if (here.heals) coresByScale.emplace_back(std::move(here.cores), here.scale);
     }
     std::vector<Fitted> looserFits;
@@ -1586,6 +1740,7 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         // about it are healed from the lifted skin as well.
         if (!spot.fold) cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
     }
+    standAmong(findings, std::move(lastResort));
     findings.rims = rimsAbout(findings.dips, fitted, narrowerPartReach);
     for (const auto& [cores, scale] : coresByScale) {
         cv::Mat1b holes = cores & ~lifted;
