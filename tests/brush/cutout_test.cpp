@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include "brush/cutout/auto_stroke.h"
 #include "support/painting.h"
 #include "trials/composites.h"
@@ -136,80 +139,72 @@ TEST(AutoCutout, TheFinerCutLeavesOutAThingBehindTheObjectThatTheStrokeDoesNotTo
     EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.9);
 }
 
-TEST(AutoCutout, AStrokeOverAPlateBeforeAnotherOfOtherColoursLeavesTheOtherOut) {
-    // The other plate touches no side of the frame, and the edge between the two is weaker than its own against the
-    // wall: the first guess took it in, and the colour models learnt its colours as the object's.
-    const auto within = [](glm::vec2 at, glm::vec2 centre, glm::vec2 radii) {
-        const glm::vec2 offset = (at - centre) / radii;
-        return glm::dot(offset, offset) < 1;
-    };
-    const auto front = [&](glm::vec2 at) { return within(at, {180, 175}, {95, 72}); };
+bool inEllipse(glm::vec2 at, glm::vec2 centre, glm::vec2 radii) {
+    const glm::vec2 offset = (at - centre) / radii;
+    return glm::dot(offset, offset) < 1;
+}
+
+/// A brown plate, in front, and a stroke along it.
+bool onTheFrontPlate(glm::vec2 at) {
+    return inEllipse(at, {180, 175}, {95, 72});
+}
+const std::vector<glm::vec2> alongTheFrontPlate{{0.3, 0.55}, {0.45, 0.6}, {0.6, 0.58}};
+constexpr glm::ivec3 plateBrown(110, 75, 55);
+constexpr glm::vec2 backPlateCentre(295, 110);
+
+/// A brown object before a plate that touches no side of the frame, on a pale wall, with the object's outline. The
+/// plate is navy but where `plateColour` says otherwise.
+std::pair<Picture, std::vector<bool>> beforeAPlate(
+    const std::function<bool(glm::vec2)>& isObject,
+    const std::function<std::optional<glm::ivec3>(glm::vec2)>& plateColour = [](glm::vec2) { return std::nullopt; }) {
     Random random(5);
     std::vector<bool> object;
-    const Picture plates = makePicture(size, [&](int x, int y) {
+    const Picture picture = makePicture(size, [&](int x, int y) {
         const glm::vec2 at = glm::vec2(x, y) + 0.5F;
-        object.push_back(front(at));
+        object.push_back(isObject(at));
         glm::ivec3 colour(190 + x / 10, 195 + y / 12, 205);
-        if (within(at, {295, 110}, {70, 70})) colour = {45, 50, 95};
-        if (front(at)) colour = {110, 75, 55};
+        if (glm::distance(at, backPlateCentre) < 70) colour = plateColour(at).value_or(glm::ivec3(45, 50, 95));
+        if (isObject(at)) colour = plateBrown;
         return Pixel(colour + int(14 * random.uniform()), 255);
     });
-    expectBothCutsKeep(plates, {{0.3, 0.55}, {0.45, 0.6}, {0.6, 0.58}}, object, 0.95);
+    return {picture, object};
+}
+
+TEST(AutoCutout, AStrokeOverAPlateBeforeAnotherOfOtherColoursLeavesTheOtherOut) {
+    // The edge between the two plates is weaker than the other's own against the wall: the first guess took it in,
+    // and the colour models learnt its colours as the object's.
+    const auto [plates, object] = beforeAPlate(onTheFrontPlate);
+    expectBothCutsKeep(plates, alongTheFrontPlate, object, 0.95);
 }
 
 TEST(AutoCutout, AStrokeOverAPanBeforeAPlateLeavesThePlateOutThoughItFillsTheBendOfTheHandle) {
     // Without the plate the pan is less solid, by 0.07 of its convex hull, which a thing holding the object together
     // would make it lose too.
-    const auto within = [](glm::vec2 at, glm::vec2 centre, glm::vec2 radii) {
-        const glm::vec2 offset = (at - centre) / radii;
-        return glm::dot(offset, offset) < 1;
-    };
-    const auto handle = [](glm::vec2 at) {
+    const auto pan = [](glm::vec2 at) {
         const glm::vec2 from(220, 120);
-        const glm::vec2 along = glm::normalize(glm::vec2(240, 30) - from);
+        const glm::vec2 to(240, 30);
+        const glm::vec2 along = glm::normalize(to - from);
         const float share = glm::dot(at - from, along);
-        return share > 0 && share < glm::distance(from, glm::vec2(240, 30)) &&
-               std::abs(glm::dot(at - from, glm::vec2(-along.y, along.x))) < 8;
+        const bool handle = share > 0 && share < glm::distance(from, to) &&
+                            std::abs(glm::dot(at - from, glm::vec2(-along.y, along.x))) < 8;
+        return handle || onTheFrontPlate(at);
     };
-    const auto pan = [&](glm::vec2 at) { return within(at, {180, 175}, {95, 72}) || handle(at); };
-    Random random(5);
-    std::vector<bool> object;
-    const Picture scene = makePicture(size, [&](int x, int y) {
-        const glm::vec2 at = glm::vec2(x, y) + 0.5F;
-        object.push_back(pan(at));
-        glm::ivec3 colour(190 + x / 10, 195 + y / 12, 205);
-        if (within(at, {295, 110}, {70, 70})) colour = {45, 50, 95};
-        if (pan(at)) colour = {110, 75, 55};
-        return Pixel(colour + int(14 * random.uniform()), 255);
-    });
-    expectBothCutsKeep(scene, {{0.3, 0.55}, {0.45, 0.6}, {0.6, 0.58}}, object, 0.95);
+    const auto [picture, object] = beforeAPlate(pan);
+    expectBothCutsKeep(picture, alongTheFrontPlate, object, 0.95);
 }
 
 TEST(AutoCutout, AStrokeOverAPlateBeforeAnotherSpokedInItsColoursLeavesTheOtherOut) {
     // Spokes of the front plate's brown part the navy of the other into wedges, each mostly within the cut's outline
     // and too thin to stand out by itself, though they meet in the gaps between the spokes and the front plate.
-    const auto within = [](glm::vec2 at, glm::vec2 centre, glm::vec2 radii) {
-        const glm::vec2 offset = (at - centre) / radii;
-        return glm::dot(offset, offset) < 1;
+    const auto spokes = [](glm::vec2 at) -> std::optional<glm::ivec3> {
+        const glm::vec2 offset = at - backPlateCentre;
+        const float turns = 6 * std::atan2(offset.y, offset.x) / glm::two_pi<float>();
+        const bool spoke =
+            std::abs(turns - std::round(turns)) * glm::length(offset) < 1.5F && !inEllipse(at, {180, 175}, {99, 76});
+        return spoke ? std::optional(plateBrown) : std::nullopt;
     };
-    const auto front = [&](glm::vec2 at) { return within(at, {180, 175}, {95, 72}); };
-    const glm::vec2 behindCentre(295, 110);
-    Random random(5);
-    std::vector<bool> object;
-    const Picture plates = makePicture(size, [&](int x, int y) {
-        const glm::vec2 at = glm::vec2(x, y) + 0.5F;
-        object.push_back(front(at));
-        glm::ivec3 colour(190 + x / 10, 195 + y / 12, 205);
-        if (within(at, behindCentre, {70, 70})) {
-            const float turn = std::atan2(at.y - behindCentre.y, at.x - behindCentre.x) / glm::two_pi<float>();
-            const bool spoke = std::abs(turn * 6 - std::round(turn * 6)) * glm::distance(at, behindCentre) < 1.5F &&
-                               !within(at, {180, 175}, {99, 76});
-            colour = spoke ? glm::ivec3(110, 75, 55) : glm::ivec3(45, 50, 95);
-        }
-        if (front(at)) colour = {110, 75, 55};
-        return Pixel(colour + int(14 * random.uniform()), 255);
-    });
-    expectBothCutsKeep(plates, {{0.3, 0.55}, {0.45, 0.6}, {0.6, 0.58}}, object, 0.95);
+    const auto [plates, object] = beforeAPlate(onTheFrontPlate, spokes);
+    expectBothCutsKeep(plates, alongTheFrontPlate, object, 0.95);
 }
 
 TEST(AutoCutout, TheFinerCutLeavesOutASliverOfTheThingBehindThatTheCoarserOneDoesNotReach) {
