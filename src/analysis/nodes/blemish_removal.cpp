@@ -1098,21 +1098,29 @@ using Fitted = std::pair<RoundSpot, Rim>;
 
 /// Of the fits about a lifted dip, the one that explains the most of the skin around is often the narrower, whose reach
 /// holds less of the wrinkles or the features' edges beside a larger spot: it leaves that spot's rim. `near` is in the
-/// wider fit's spreads.
-std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vector<Fitted>& fitted, double near) {
+/// wider fit's spreads. Where no such fit lies about a dip, the widest of `lastResort` about it stands for the rim.
+std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vector<Fitted>& fitted,
+                           const std::vector<Fitted>& lastResort, double near) {
     std::vector<Rim> rims;
     std::vector<const Fitted*> chosen;
     for (const RoundSpot& dip : lifted) {
         const Fitted* widest = nullptr;
-        for (const Fitted& other : fitted) {
-            // A dip fitted at an outshone core is not refitted as the rim of a spot lifted already: where it stood
-            // in for a narrower fit about the spot, its refit found nothing left, and what the narrower one's refit
-            // would have taken, a tenth of the spot, stayed.
-            if (!other.first.lined && !other.second.outshone && other.first.spread > dip.spread &&
-                apart(other.first.centre, dip.centre) < near * other.first.spread &&
-                (widest == nullptr || other.first.spread > widest->first.spread))
-                widest = &other;
-        }
+        const auto widestOf = [&](const std::vector<Fitted>& among) {
+            for (const Fitted& other : among) {
+                // A dip fitted at an outshone core is not refitted as the rim of a spot lifted already: where it
+                // stood in for a narrower fit about the spot, its refit found nothing left, and what the narrower
+                // one's refit would have taken, a tenth of the spot, stayed.
+                if (!other.first.lined && !other.second.outshone && other.first.spread > dip.spread &&
+                    apart(other.first.centre, dip.centre) < near * other.first.spread &&
+                    (widest == nullptr || other.first.spread > widest->first.spread))
+                    widest = &other;
+            }
+        };
+        widestOf(fitted);
+        // The green and the redness may take the shade of a larger spot beside a fold or on the round of the cheek
+        // for shading, and the narrower dip that they lift leaves a ring of the spot that only the green without
+        // the face's shade colour sees as a dip of the spot's own size.
+        if (widest == nullptr) widestOf(lastResort);
         // Several lifted dips, such as the pores around a larger spot, often share the widest: it is fitted again
         // once, or what is left of that spot would be lifted once for each of them.
         if (widest != nullptr && std::ranges::find(chosen, widest) == chosen.end()) {
@@ -1740,8 +1748,8 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         // about it are healed from the lifted skin as well.
         if (!spot.fold) cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
     }
-    standAmong(findings, std::move(lastResort));
-    findings.rims = rimsAbout(findings.dips, fitted, narrowerPartReach);
+    standAmong(findings, lastResort);
+    findings.rims = rimsAbout(findings.dips, fitted, lastResort, narrowerPartReach);
     for (const auto& [cores, scale] : coresByScale) {
         cv::Mat1b holes = cores & ~lifted;
         cv::dilate(holes, holes, discOf(rimReach * float(scale)));
