@@ -529,6 +529,13 @@ TEST(SkinPictures, AcneRemovalTakesLargerSpotsAmongDeepWrinklesAndOnTheRoundOfTh
     });
 }
 
+TEST(SkinPictures, AcneRemovalTakesTheRimOfALargerSpotThatOnlyTheGreenWithoutShadeSeesWhole) {
+    // On the lower cheek the green and the redness took much of the spot for the cheek's curved shading: the dip they
+    // lifted was narrower and shallower than the spot, no wider fit of theirs lay about it, and 0.57 of the spot was
+    // left. Only the green without the face's shade colour fitted a dip of the spot's own size there.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({333.95F, 261.45F}, 4.93F)), 1.0F / 3);
+}
+
 TEST(SkinPictures, AcneRemovalFitsALargerSpotWhoseCoreAStrongerPlaceBesideItOutshines) {
     // On the chin a place a few pixels beside the spot's red core stood out more than the core without being one, so
     // that no dip was fitted about the core at the larger scales, and the narrower dip lifted left 0.42 of the spot.
