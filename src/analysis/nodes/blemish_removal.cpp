@@ -65,19 +65,26 @@ cv::Mat1f greenWithoutShading(const FaceCrop& crop, float shadingRadius) {
     return logarithmOf(green) - logarithmOf(shading);
 }
 
+/// Logarithms less their median over a square of `side` pixels. A median needs bytes: the values are counted in
+/// `steps` to one, about 0.
+cv::Mat1f lessItsMedianAround(const cv::Mat1f& values, double steps, int side) {
+    constexpr double middle = 128;
+    cv::Mat bytes;
+    cv::Mat shading;
+    values.convertTo(bytes, CV_8U, steps, middle);
+    cv::medianBlur(bytes, shading, side);
+    shading.convertTo(shading, CV_32F, 1 / steps, -middle / steps);
+    return values - shading;
+}
+
 /// How much redder than the green a place is than the skin around: shading darkens both alike, so a red spot shows
 /// in it where a fold or a wrinkle beside it is darker. Higher is less red, like green is less dark.
 cv::Mat1f rednessWithoutShading(const cv::Mat3f& logs, float shadingRadius, float unit) {
-    /// A median needs bytes: in steps of a two-hundredth of a logarithm around no difference.
-    constexpr double steps = 200, middle = 128;
-    cv::Mat1f channels[3], mix;
+    /// In steps of a two-hundredth of a logarithm around no difference.
+    constexpr double steps = 200;
+    cv::Mat1f channels[3];
     cv::split(logs, channels);
-    mix = channels[1] - channels[0];
-    cv::Mat bytes, shading;
-    mix.convertTo(bytes, CV_8U, steps, middle);
-    cv::medianBlur(bytes, shading, 2 * cvRound(shadingRadius * unit) + 1);
-    shading.convertTo(shading, CV_32F, 1 / steps, -middle / steps);
-    return mix - shading;
+    return lessItsMedianAround(channels[1] - channels[0], steps, 2 * cvRound(shadingRadius * unit) + 1);
 }
 
 /// The colour that shade takes on this face's skin, as a unit direction of the log colours: the way along which they
@@ -111,16 +118,11 @@ cv::Vec3d shadelessGreenOf(cv::Vec3d shade) {
 
 /// A mix of log colours less its median around, as `rednessWithoutShading`; `shadingRadius` is in face units.
 cv::Mat1f mixWithoutShading(const cv::Mat3f& logs, cv::Vec3d weights, float shadingRadius, float unit) {
-    /// A median needs bytes: in steps of a four-hundredth of a logarithm around the mix's mean.
-    constexpr double steps = 400, middle = 128;
+    /// In steps of a four-hundredth of a logarithm around the mix's mean.
+    constexpr double steps = 400;
     cv::Mat1f mix;
     cv::transform(logs, mix, cv::Matx13f(float(weights[0]), float(weights[1]), float(weights[2])));
-    cv::Mat1f centred = mix - float(cv::mean(mix)[0]);
-    cv::Mat bytes, shading;
-    centred.convertTo(bytes, CV_8U, steps, middle);
-    cv::medianBlur(bytes, shading, 2 * cvRound(shadingRadius * unit) + 1);
-    shading.convertTo(shading, CV_32F, 1 / steps, -middle / steps);
-    return centred - shading;
+    return lessItsMedianAround(mix - float(cv::mean(mix)[0]), steps, 2 * cvRound(shadingRadius * unit) + 1);
 }
 
 cv::Mat1b ringOf(int radius) {

@@ -205,8 +205,21 @@ struct SketchPicture {
     ColourCut held;
 };
 
-/// A first guess by edges alone, since the stroke has seldom met all of the object's colours: a watershed (Meyer,
-/// "Color Image Segmentation", 1992) between the stroke and the frame.
+/// The watershed (Meyer, "Color Image Segmentation", 1992) of the picture from `markers`, which it fills: each pixel
+/// goes to the marker that reaches it across the weakest edges, and lines between them are -1. The picture's own
+/// outermost pixels are left to the markers rather than to the lines.
+cv::Mat1i watershedOf(const cv::Mat3b& picture, const cv::Mat1i& markers) {
+    // The watershed takes the outermost pixels for itself.
+    cv::Mat padded;
+    cv::Mat filled;
+    cv::copyMakeBorder(picture, padded, 1, 1, 1, 1, cv::BORDER_REPLICATE);
+    cv::copyMakeBorder(markers, filled, 1, 1, 1, 1, cv::BORDER_REPLICATE);
+    cv::watershed(padded, filled);
+    return cv::Mat1i(filled(cv::Rect({1, 1}, markers.size()))).clone();
+}
+
+/// A first guess by edges alone, since the stroke has seldom met all of the object's colours: a watershed between the
+/// stroke and the frame.
 FirstGuess guessFromEdges(const SketchPicture& sketched, const cv::Mat1b& stroke) {
     const cv::Mat3b& picture = sketched.picture;
     const cv::Mat1b& calm = sketched.calm;
@@ -218,15 +231,10 @@ FirstGuess guessFromEdges(const SketchPicture& sketched, const cv::Mat1b& stroke
     const cv::Mat1b seeds = isMuchOf(~overshoot, stroke) ? cv::Mat1b(stroke & ~overshoot) : stroke;
     const cv::Mat1b beyond = frame & ~partsTouching(calm, seeds);
 
-    cv::Mat markers = cv::Mat1i::zeros(stroke.size());
+    cv::Mat1i markers = cv::Mat1i::zeros(stroke.size());
     markers.setTo(1, isMuchOf(beyond, frame) ? beyond : frame);
     markers.setTo(2, seeds);
-    // The watershed takes the outermost pixels for itself.
-    cv::Mat padded;
-    cv::copyMakeBorder(picture, padded, 1, 1, 1, 1, cv::BORDER_REPLICATE);
-    cv::copyMakeBorder(markers.clone(), markers, 1, 1, 1, 1, cv::BORDER_REPLICATE);
-    cv::watershed(padded, markers);
-    return {markers(cv::Rect({1, 1}, stroke.size())) == 2, seeds};
+    return {watershedOf(picture, markers) == 2, seeds};
 }
 
 /// Only what lies outside `reach` is held for backdrop, and only what is `held`, if anything, for object: not even the
@@ -845,23 +853,17 @@ double solidityOf(const cv::Mat1b& mask) {
 }
 
 /// Each part, numbered as in `parts` from 1 to `count` less one, grown over the rest of the object against the
-/// `stroked` pixels, which stand for the object itself: a watershed, so that the rest goes to whichever lies across the
-/// weaker edge. A thing behind the object of many colours, as a face before a wall, has some that the stroke met too,
-/// and these split the rest of it into pieces. Pieces whose grown regions meet are numbered alike, by the lowest number
-/// among them.
+/// `stroked` pixels, which stand for the object itself, by `watershedOf`. A thing behind the object of many colours, as
+/// a face before a wall, has some that the stroke met too, and these split the rest of it into pieces. Pieces whose
+/// grown regions meet are numbered alike, by the lowest number among them.
 cv::Mat1i thingsGrownFrom(const cv::Mat3b& picture, const cv::Mat1b& object, const cv::Mat1b& stroked,
                           const cv::Mat1i& parts, int count) {
     const int core = count;
-    cv::Mat markers = cv::Mat1i::zeros(object.size());
+    cv::Mat1i markers = cv::Mat1i::zeros(object.size());
     markers.setTo(count + 1, ~object);
     markers.setTo(core, stroked);
     parts.copyTo(markers, parts > 0);
-    // The watershed takes the outermost pixels for itself.
-    cv::Mat padded;
-    cv::copyMakeBorder(picture, padded, 1, 1, 1, 1, cv::BORDER_REPLICATE);
-    cv::copyMakeBorder(markers.clone(), markers, 1, 1, 1, 1, cv::BORDER_REPLICATE);
-    cv::watershed(padded, markers);
-    const cv::Mat1i grown = markers(cv::Rect({1, 1}, object.size())).clone();
+    const cv::Mat1i grown = watershedOf(picture, markers);
 
     std::vector<int> sameAs(static_cast<std::size_t>(count));
     std::iota(sameAs.begin(), sameAs.end(), 0);
