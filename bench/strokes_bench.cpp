@@ -23,10 +23,10 @@ void drawFrame(Player& player) {
     sessionOf(player).finish();
 }
 
-Player playerOf(const char* package, Picture picture) {
+Player playerOf(const char* package, Picture picture, Analysis analysis = {.faces = std::vector<Face>{}}) {
     Player player;
     player.load(package);
-    player.setAnalysis({.faces = std::vector<Face>{}});
+    player.setAnalysis(std::move(analysis));
     player.setInput(std::move(picture));
     player.settle();
     return player;
@@ -44,9 +44,17 @@ void pressAndMove(Player& player, Point from) {
 const std::vector<Point> dab{{0.48F, 0.4F}, {0.52F, 0.4F}, {0.52F, 0.4F}};
 const std::vector<Point> downTheSitter{{0.5F, 0.15F}, {0.48F, 0.4F}, {0.52F, 0.65F}, {0.5F, 0.9F}};
 
-/// Without the drawing of the frames, but with what the nodes have to wait for.
-double liftSeconds(const char* package, Size size, const std::vector<Point>& stroke) {
-    Player player = playerOf(package, resized(portrait().picture, size));
+struct LiftTimes {
+    /// After the first stroke on the picture, which may have to wait for what is found once for it.
+    double first = 0;
+    double typical = 0;
+};
+
+/// Without the drawing of the frames, but with what the nodes have to wait for. The sitter's face is given, as an app
+/// gives the faces that it found.
+LiftTimes liftSeconds(const char* package, Size size, const std::vector<Point>& stroke) {
+    const Subject sitter = portrait();
+    Player player = playerOf(package, resized(sitter.picture, size), sitter.analysis);
     std::vector<double> times;
     for (int lift = 0; lift < liftCount; ++lift) {
         player.send(events::Touch{Begin, stroke.front()});
@@ -63,7 +71,7 @@ double liftSeconds(const char* package, Size size, const std::vector<Point>& str
         } while (sessionOf(player).busy());
         times.push_back(seconds);
     }
-    return typical(times);
+    return {.first = times.front(), .typical = typical(times)};
 }
 
 double strokeSeconds(Player& player, int number) {
@@ -97,14 +105,17 @@ void reportHistory(const char* package) {
 int main() try {
     using namespace zelvo::test;
     for (const char* package : {"manual_acne_v2", "zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        const double small = liftSeconds(package, {1224, 1632}, dab);
-        const double large = liftSeconds(package, {3000, 4000}, dab);
+        const double small = liftSeconds(package, {1224, 1632}, dab).typical;
+        const double large = liftSeconds(package, {3000, 4000}, dab).typical;
         std::printf("%s: from lift to result %.0f ms at 2 megapixels and %.0f ms at 12\n", package, 1e3 * small,
                     1e3 * large);
     }
     for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        std::printf("%s: from lift to result after a stroke down the sitter %.0f ms at 12 megapixels\n", package,
-                    1e3 * liftSeconds(package, {3000, 4000}, downTheSitter));
+        const LiftTimes times = liftSeconds(package, {3000, 4000}, downTheSitter);
+        std::printf(
+            "%s: from lift to result after a stroke down the sitter %.0f ms at 12 megapixels, %.0f ms the "
+            "first time\n",
+            package, 1e3 * times.typical, 1e3 * times.first);
     }
     reportHistory("ZVBrightenPen");
 } catch (const std::exception& error) {

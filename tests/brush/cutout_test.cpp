@@ -95,6 +95,33 @@ TEST(AutoCutout, AStrokeOverOneOfTwoPeopleKeepsHerAlone) {
     }
 }
 
+TEST(AutoCutout, AStrokeOverAPartOfAPersonKeepsAllOfThem) {
+    // Over the cap alone, the cut kept the cap's white top; over the jacket, the jacket without the head; over the
+    // face, the face and the collar. Each time, the whole person is meant.
+    const Subject sitter = portrait();
+    const auto at = [&](float x, float y) {
+        return glm::ivec2(glm::round(glm::vec2(x, y) * glm::vec2(sitter.picture.width, sitter.picture.height)));
+    };
+    const std::vector<std::vector<glm::vec2>> strokes{{{0.4, 0.12}, {0.5, 0.1}, {0.6, 0.14}},
+                                                      {{0.3, 0.8}, {0.5, 0.76}, {0.7, 0.85}},
+                                                      {{0.45, 0.3}, {0.5, 0.4}, {0.55, 0.5}}};
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        for (std::size_t stroke = 0; stroke < strokes.size(); ++stroke) {
+            Rig rig(package, sitter.picture);
+            rig.player.setAnalysis(sitter.analysis);
+            const Picture cut = paint(rig.set("brush_size", 12), strokes[stroke]).picture();
+            for (const glm::ivec2 kept : {at(0.5, 0.1), at(0.5, 0.4), at(0.3, 0.85), at(0.7, 0.85)}) {
+                EXPECT_EQ(pixelAt(cut, kept.x, kept.y).a, 255)
+                    << package << ", stroke " << stroke << " at " << kept.x << ", " << kept.y;
+            }
+            for (const glm::ivec2 left : {at(0.03, 0.05), at(0.97, 0.05), at(0.97, 0.5)}) {
+                EXPECT_EQ(pixelAt(cut, left.x, left.y).a, 0)
+                    << package << ", stroke " << stroke << " at " << left.x << ", " << left.y;
+            }
+        }
+    }
+}
+
 TEST(AutoCutout, AStrokeKeepsTheObjectWithoutTheThingOfItsColoursBesideIt) {
     const Composite& composite = test::composite("an object partly of the backdrop's colours");
     const CompositeScene scene = sceneOf(composite);

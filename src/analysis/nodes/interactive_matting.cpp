@@ -20,6 +20,7 @@
 #include "analysis/each_at_once.h"
 #include "analysis/matrices.h"
 #include "analysis/node.h"
+#include "analysis/subject/subject_mask.h"
 
 namespace zelvo::nodes {
 namespace {
@@ -117,6 +118,12 @@ constexpr double leastThingBehindThickness = 0.4;
 constexpr double largestSolidityLoss = 0.1;
 /// Of the picture's longer side: how far around a part the backdrop beside it is sampled.
 constexpr double shadowBeside = 0.03;
+/// Of the stroke: where more of it lies on a person below one of the faces, the person was meant, whatever parts of
+/// them the stroke met.
+constexpr double leastStrokeOnPerson = 0.5;
+/// Of what surely belongs to that person by the analysis, as the middle of the face and the chest below it: a cut that
+/// keeps as much has found the person, or a thing that they hold before them.
+constexpr double leastSureKept = 0.95;
 /// In L of Lab, from 0 to 100: a part that is darker by this much than the backdrop beside it may be a cast shadow.
 constexpr double leastShadowDepth = 25;
 /// Of the rest of the cut: a larger part is of the object, such as a body in dark clothes below the face.
@@ -958,9 +965,67 @@ cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& ob
     return cv::countNonZero(behind) == 0 ? object : partsTouching(object & ~behind, stroke);
 }
 
+/// The people below the faces, as the analysis found them, in the size of a sketch.
+struct People {
+    /// For each pixel, the number of the person that it belongs to, from 1, else 0. Empty where there is no face.
+    cv::Mat1i whose;
+    /// For each person, what surely is theirs.
+    std::vector<cv::Mat1b> sure;
+};
+
+People peopleOf(Analyzer& analyzer, const cv::Mat3b& sketch) {
+    const FaceListPtr& faces = analyzer.faces();
+    if (faces->empty()) return {};
+    const std::optional<BackgroundMattingRecord>& subject = analyzer.subject();
+    if (!subject) return {};
+    const cv::Mat1b mask = resized(viewOf(*subject->mask), sketch.size()) > 127;
+    const cv::Rect inside({}, sketch.size());
+    const auto pixelsOf = [&](const Box& box) {
+        const auto scaled = [](float share, int side) { return cvRound(share * static_cast<float>(side)); };
+        return cv::Rect(cv::Point(scaled(box.x, sketch.cols), scaled(box.y, sketch.rows)),
+                        cv::Point(scaled(box.x + box.width, sketch.cols), scaled(box.y + box.height, sketch.rows))) &
+               inside;
+    };
+    // People side by side can meet in the subject, as where one's shoulder touches the flag behind another: each
+    // pixel goes to the face that reaches it across the weaker edges, from the middle half of each face.
+    People people;
+    cv::Mat1i markers = cv::Mat1i::zeros(sketch.size());
+    for (std::size_t face = 0; face < faces->size(); ++face) {
+        const Box& box = (*faces)[face].base.faceBox;
+        markers(pixelsOf({box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2}))
+            .setTo(static_cast<int>(face) + 1);
+        cv::Mat1b& sure = people.sure.emplace_back(cv::Mat1b::zeros(sketch.size()));
+        for (const Box& part : surelyOfPerson(box)) sure(pixelsOf(part)).setTo(255);
+    }
+    people.whose = watershedOf(sketch, markers);
+    people.whose.setTo(0, ~mask | (people.whose < 0));
+    return people;
+}
+
+/// The person whom most of the stroke lies on, where the cut left out much of what surely is theirs: a stroke down
+/// the middle of a person may meet only the face and the straps of a suit, whose colour it never met, and the cut
+/// alone keeps little but the head. Else empty, as where the cut found all of that person and perhaps a thing that
+/// they hold, or where the stroke lies on no one.
+cv::Mat1b personUnder(const People& people, const cv::Mat1b& stroke, const cv::Mat1b& object) {
+    if (people.whose.empty()) return {};
+    std::vector<int> strokedOn(people.sure.size() + 1);
+    for (int y = 0; y < stroke.rows; ++y) {
+        for (int x = 0; x < stroke.cols; ++x) {
+            if (stroke(y, x) != 0) ++strokedOn[static_cast<std::size_t>(people.whose(y, x))];
+        }
+    }
+    const auto most = std::max_element(strokedOn.begin() + 1, strokedOn.end());
+    if (*most <= leastStrokeOnPerson * cv::countNonZero(stroke)) return {};
+    const int number = static_cast<int>(most - strokedOn.begin());
+    const cv::Mat1b& sure = people.sure[static_cast<std::size_t>(number - 1)];
+    if (cv::countNonZero(sure & object) >= leastSureKept * cv::countNonZero(sure)) return {};
+    const cv::Mat1b person = people.whose == number;
+    return partsTouching(person, stroke & person);
+}
+
 /// What only looks like the object, elsewhere in the picture, is dropped, and so are the things behind it that the cut
-/// took in. Where nothing stands out, the stroke stays.
-cv::Mat1b objectUnder(const Sketch& sketch, const Sketch* coarser) {
+/// took in. Where nothing stands out, the stroke stays. Where the stroke lies on a person, all of the person is kept.
+cv::Mat1b objectUnder(const Sketch& sketch, const Sketch* coarser, std::future<People>& people) {
     Found found;
     if (coarser) {
         found = chosenBeside(sketch, *coarser);
@@ -970,7 +1035,8 @@ cv::Mat1b objectUnder(const Sketch& sketch, const Sketch* coarser) {
         found = cuts.chosen();
     }
     const cv::Mat1b& stroke = sketch.stroke;
-    const cv::Mat1b object = withoutThingsBehind(sketch.sketched, found.object, stroke);
+    cv::Mat1b object = withoutThingsBehind(sketch.sketched, found.object, stroke);
+    if (const cv::Mat1b person = personUnder(people.get(), stroke, object); !person.empty()) object |= person;
     if (!isMuchOf(object, stroke) || cv::countNonZero(~object) == 0) return stroke;
     return object | smallPartsOf(~object, largestHoleShare * cv::countNonZero(object));
 }
@@ -1052,8 +1118,11 @@ public:
         const std::optional<Sketch> coarser =
             fine ? std::optional(sketchOf(sketchPictureOf(cutSide), viewOf(*mask))) : std::nullopt;
 
+        // Found while the cut is made, which asks nothing of the analysis.
+        std::future<People> people =
+            std::async(std::launch::async, [&] { return peopleOf(input.analyzer, sketched.picture); });
         const cv::Mat1b matte =
-            matteOf(viewOf(*picture), sketched.picture, objectUnder(sketch, coarser ? &*coarser : nullptr));
+            matteOf(viewOf(*picture), sketched.picture, objectUnder(sketch, coarser ? &*coarser : nullptr, people));
         return NodeResult{.info = {{"alpha", imageOf(matte)}, {"rect", rectangleOf(matte)}}};
     }
 

@@ -74,9 +74,7 @@ cv::Mat1b seedsOfFaces(cv::Size size, const FaceList& faces) {
     }
     markFrame(labels);
     for (const FaceRecords& face : faces) {
-        const Box& box = face.base.faceBox;
-        labels(pixelsOf(grown(box, -faceCore, -faceCore, -faceCore, -faceCore), size)).setTo(cv::GC_FGD);
-        labels(pixelsOf(grown(box, -chestBeside, -1.15F, -chestBeside, chestBelow), size)).setTo(cv::GC_FGD);
+        for (const Box& sure : surelyOfPerson(face.base.faceBox)) labels(pixelsOf(sure, size)).setTo(cv::GC_FGD);
     }
     return labels;
 }
@@ -178,6 +176,11 @@ std::optional<BackgroundMattingRecord> findSubject(const AlgorithmImage& picture
     const cv::Mat1b mask = refined(subject, large);
     return BackgroundMattingRecord{
         .resultRect = within.value_or(boxAround(mask)), .mask = imageOf(mask), .depth = imageOf(depthOf(subject))};
+}
+
+std::array<Box, 2> surelyOfPerson(const Box& face) {
+    return {grown(face, -faceCore, -faceCore, -faceCore, -faceCore),
+            grown(face, -chestBeside, -1.15F, -chestBeside, chestBelow)};
 }
 
 std::optional<BackgroundMattingRecord> subjectOfMask(ImagePtr mask) {
