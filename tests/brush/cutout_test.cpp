@@ -122,6 +122,29 @@ TEST(AutoCutout, AStrokeOverAPartOfAPersonKeepsAllOfThem) {
     }
 }
 
+TEST(AutoCutout, AStrokeOverAThingHeldBeforeAPersonKeepsTheThingAlone) {
+    // A green disc before the sitter's chest: her subject takes it in, but its outline runs nowhere along hers.
+    const Subject sitter = portrait();
+    const glm::vec2 middle(128, 235);
+    Random random(5);
+    const Picture held = makePicture({sitter.picture.width, sitter.picture.height}, [&](int x, int y) {
+        const float noise = 16 * random.uniform();
+        if (glm::distance(glm::vec2(x, y) + 0.5F, middle) < 35) return Pixel(glm::vec3(60, 170, 90) + noise, 255);
+        return pixelAt(sitter.picture, x, y);
+    });
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, held);
+        rig.player.setAnalysis(sitter.analysis);
+        const Picture cut = paint(rig.set("brush_size", 12), {{0.42, 0.78}, {0.5, 0.8}, {0.58, 0.77}}).picture();
+        EXPECT_EQ(pixelAt(cut, 128, 235).a, 255) << package;
+        EXPECT_EQ(compare(cut, flatPicture({held.width, held.height}, Pixel(0)), Channels::Alpha,
+                          [&](int x, int y) { return glm::distance(glm::vec2(x, y), middle) > 40; })
+                      .worst,
+                  0)
+            << package;
+    }
+}
+
 TEST(AutoCutout, AStrokeKeepsTheObjectWithoutTheThingOfItsColoursBesideIt) {
     const Composite& composite = test::composite("an object partly of the backdrop's colours");
     const CompositeScene scene = sceneOf(composite);

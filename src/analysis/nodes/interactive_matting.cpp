@@ -122,8 +122,13 @@ constexpr double shadowBeside = 0.03;
 /// them the stroke met.
 constexpr double leastStrokeOnPerson = 0.5;
 /// Of what surely belongs to that person by the analysis, as the middle of the face and the chest below it: a cut that
-/// keeps as much has found the person, or a thing that they hold before them.
+/// keeps as much has found the person already.
 constexpr double leastSureKept = 0.95;
+/// Of the cut's outline: where less runs along the person's, within `personEdge` of the picture's longer side, the cut
+/// lies within them, as a thing that they hold before them does, and the stroke was meant for it. A part of the person,
+/// as the face, the cap or the coat, shares much of its outline with theirs.
+constexpr double leastOutlineAlongPerson = 0.15;
+constexpr double personEdge = 0.01;
 /// In L of Lab, from 0 to 100: a part that is darker by this much than the backdrop beside it may be a cast shadow.
 constexpr double leastShadowDepth = 25;
 /// Of the rest of the cut: a larger part is of the object, such as a body in dark clothes below the face.
@@ -1004,8 +1009,8 @@ People peopleOf(Analyzer& analyzer, const cv::Mat3b& sketch) {
 
 /// The person whom most of the stroke lies on, where the cut left out much of what surely is theirs: a stroke down
 /// the middle of a person may meet only the face and the straps of a suit, whose colour it never met, and the cut
-/// alone keeps little but the head. Else empty, as where the cut found all of that person and perhaps a thing that
-/// they hold, or where the stroke lies on no one.
+/// alone keeps little but the head. Else empty: where the cut found about all that surely is theirs, where it lies
+/// within them, as a thing that they hold before them does, or where the stroke lies on no one.
 cv::Mat1b personUnder(const People& people, const cv::Mat1b& stroke, const cv::Mat1b& object) {
     if (people.whose.empty()) return {};
     std::vector<int> strokedOn(people.sure.size() + 1);
@@ -1020,6 +1025,15 @@ cv::Mat1b personUnder(const People& people, const cv::Mat1b& stroke, const cv::M
     const cv::Mat1b& sure = people.sure[static_cast<std::size_t>(number - 1)];
     if (cv::countNonZero(sure & object) >= leastSureKept * cv::countNonZero(sure)) return {};
     const cv::Mat1b person = people.whose == number;
+    cv::Mat1b near;
+    cv::Mat1b within;
+    const int edge = std::max(1, cvRound(personEdge * std::max(person.cols, person.rows)));
+    cv::dilate(person, near, {}, {-1, -1}, edge);
+    cv::erode(person, within, {}, {-1, -1}, edge);
+    cv::Mat1b outline;
+    cv::dilate(object, outline, {});
+    outline &= ~object;
+    if (cv::countNonZero(outline & near & ~within) < leastOutlineAlongPerson * cv::countNonZero(outline)) return {};
     return partsTouching(person, stroke & person);
 }
 
