@@ -1,5 +1,6 @@
 #include "analysis/matrices.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <opencv2/imgproc.hpp>
@@ -39,6 +40,15 @@ ImagePtr imageOf(const cv::Mat& matrix) {
         matrix.convertTo(pixels, pixels.type());
     }
     return image;
+}
+
+cv::Rect pixelsOf(const Box& box, cv::Size size) {
+    // An app's box may reach far outside the picture, and only the part inside counts.
+    const auto inside = [](double share, int side) { return std::clamp(share, 0.0, 1.0) * side; };
+    const cv::Point from(cvFloor(inside(box.x, size.width)), cvFloor(inside(box.y, size.height)));
+    const cv::Point to(cvCeil(inside(double(box.x) + box.width, size.width)),
+                       cvCeil(inside(double(box.y) + box.height, size.height)));
+    return cv::Rect(from, to) & cv::Rect({}, size);
 }
 
 float lightOf(float encoded) {

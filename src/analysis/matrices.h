@@ -5,6 +5,7 @@
 #include <opencv2/core.hpp>
 
 #include "core/image.h"
+#include "zelvo/analysis.h"
 
 namespace zelvo {
 
@@ -16,6 +17,9 @@ ImagePtr imageOf(const cv::Mat& matrix);
 
 /// Scaled down by averaging until its longer side is at most `longSide`; the matrix itself if it is that small.
 cv::Mat reduced(const cv::Mat& matrix, int longSide);
+
+/// The pixels of a picture of `size` that a box in the picture's shares covers, less what lies outside the picture.
+cv::Rect pixelsOf(const Box& box, cv::Size size);
 
 /// The linear light of an sRGB value, both from 0 to 1.
 float lightOf(float encoded);

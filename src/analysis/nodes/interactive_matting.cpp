@@ -984,23 +984,16 @@ People peopleOf(Analyzer& analyzer, const cv::Mat3b& sketch) {
     const std::optional<BackgroundMattingRecord>& subject = analyzer.subject();
     if (!subject) return {};
     const cv::Mat1b mask = resized(viewOf(*subject->mask), sketch.size()) > 127;
-    const cv::Rect inside({}, sketch.size());
-    const auto pixelsOf = [&](const Box& box) {
-        const auto scaled = [](float share, int side) { return cvRound(share * static_cast<float>(side)); };
-        return cv::Rect(cv::Point(scaled(box.x, sketch.cols), scaled(box.y, sketch.rows)),
-                        cv::Point(scaled(box.x + box.width, sketch.cols), scaled(box.y + box.height, sketch.rows))) &
-               inside;
-    };
     // People side by side can meet in the subject, as where one's shoulder touches the flag behind another: each
     // pixel goes to the face that reaches it across the weaker edges, from the middle half of each face.
     People people;
     cv::Mat1i markers = cv::Mat1i::zeros(sketch.size());
     for (std::size_t face = 0; face < faces->size(); ++face) {
         const Box& box = (*faces)[face].base.faceBox;
-        markers(pixelsOf({box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2}))
+        markers(pixelsOf({box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2}, sketch.size()))
             .setTo(static_cast<int>(face) + 1);
         cv::Mat1b& sure = people.sure.emplace_back(cv::Mat1b::zeros(sketch.size()));
-        for (const Box& part : surelyOfPerson(box)) sure(pixelsOf(part)).setTo(255);
+        for (const Box& part : surelyOfPerson(box)) sure(pixelsOf(part, sketch.size())).setTo(255);
     }
     people.whose = watershedOf(sketch, markers);
     people.whose.setTo(0, ~mask | (people.whose < 0));

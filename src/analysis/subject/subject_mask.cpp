@@ -35,15 +35,6 @@ constexpr float backdropStep = 0.25F;
 constexpr float middleShare = 0.6F;
 constexpr float middleCore = 0.1F;
 
-cv::Rect pixelsOf(const Box& box, cv::Size size) {
-    // An app's box may reach far outside the picture, and only the part inside counts.
-    const auto inside = [](double share, int side) { return std::clamp(share, 0.0, 1.0) * side; };
-    const cv::Point from(cvFloor(inside(box.x, size.width)), cvFloor(inside(box.y, size.height)));
-    const cv::Point to(cvCeil(inside(double(box.x) + box.width, size.width)),
-                       cvCeil(inside(double(box.y) + box.height, size.height)));
-    return cv::Rect(from, to) & cv::Rect({}, size);
-}
-
 Box grown(const Box& box, float left, float top, float right, float bottom) {
     return {box.x - left * box.width, box.y - top * box.height, box.width * (1 + left + right),
             box.height * (1 + top + bottom)};
