@@ -1,7 +1,9 @@
 // Prints what the brushes promise beyond a frame: that a result follows the finger's lift as soon on a large picture
 // as on a small one, and that a long history slows nothing down.
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "player/session.h"
@@ -51,10 +53,12 @@ struct LiftTimes {
 };
 
 /// Without the drawing of the frames, but with what the nodes have to wait for. The sitter's face is given, as an app
-/// gives the faces that it found.
-LiftTimes liftSeconds(const char* package, Size size, const std::vector<Point>& stroke) {
+/// gives the faces that it found, unless `facesGiven` is false; the first stroke begins `pause` after the picture.
+LiftTimes liftSeconds(const char* package, Size size, const std::vector<Point>& stroke, bool facesGiven = true,
+                      std::chrono::milliseconds pause = {}) {
     const Subject sitter = portrait();
-    Player player = playerOf(package, resized(sitter.picture, size), sitter.analysis);
+    Player player = playerOf(package, resized(sitter.picture, size), facesGiven ? sitter.analysis : Analysis{});
+    std::this_thread::sleep_for(pause);
     std::vector<double> times;
     for (int lift = 0; lift < liftCount; ++lift) {
         player.send(events::Touch{Begin, stroke.front()});
@@ -116,6 +120,14 @@ int main() try {
             "%s: from lift to result after a stroke down the sitter %.0f ms at 12 megapixels, %.0f ms the "
             "first time\n",
             package, 1e3 * times.typical, 1e3 * times.first);
+        // The faces are then found in the background from when the picture comes, and a user looks at it before the
+        // first stroke.
+        const auto atOnce = liftSeconds(package, {3000, 4000}, downTheSitter, false).first;
+        const auto later = liftSeconds(package, {3000, 4000}, downTheSitter, false, std::chrono::seconds(1)).first;
+        std::printf(
+            "%s: where the app gives no faces, the first stroke %.0f ms begun at once, %.0f ms a second after "
+            "the picture\n",
+            package, 1e3 * atOnce, 1e3 * later);
     }
     reportHistory("ZVBrightenPen");
 } catch (const std::exception& error) {

@@ -43,6 +43,9 @@ void Analyzer::prepare(AlgorithmRequirement requirement) {
 }
 
 void Analyzer::setPicture(ImagePtr picture) {
+    // What it finds is of the picture before: only its end is awaited, and any error that it met is of no concern now.
+    if (findingFaces_.valid()) findingFaces_.wait();
+    findingFaces_ = {};
     picture_ = std::move(picture);
     reductions_.clear();
     foundFaces_.reset();
@@ -77,9 +80,16 @@ FaceFinder& Analyzer::faceFinder() {
     return faceFinder_ ? *faceFinder_ : faceFinder_.emplace(faceModel_);
 }
 
+void Analyzer::findFacesAhead() {
+    if (given_.faces || foundFaces_ || findingFaces_.valid() || !picture_) return;
+    findingFaces_ =
+        std::async(std::launch::async, [&finder = faceFinder(), picture = picture_] { return finder.find(*picture); });
+}
+
 const FaceListPtr& Analyzer::faces() {
     if (faces_) return faces_;
-    if (!given_.faces && !foundFaces_) foundFaces_ = faceFinder().find(*picture_);
+    if (!given_.faces && !foundFaces_)
+        foundFaces_ = findingFaces_.valid() ? findingFaces_.get() : faceFinder().find(*picture_);
     faces_ = faceTracker_.track(given_.faces ? *given_.faces : *foundFaces_, picture_->size());
     return faces_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -33,6 +34,9 @@ public:
     /// The picture scaled down until its longer side is at most `longSide`, as Rgba8.
     ImagePtr reducedPicture(int longSide);
 
+    /// Starts finding the faces on a thread of its own, where they are neither given nor found, for a node that will
+    /// ask for them only once the user has acted and should not keep them waiting then.
+    void findFacesAhead();
     /// Never null. Throws Error if they have to be found and the model cannot be read.
     const FaceListPtr& faces();
     /// Grey8, white on skin, and covering the picture at a size of its own. Never null. It may have to find the faces.
@@ -58,6 +62,8 @@ private:
     std::string faceModel_;
     std::optional<FaceFinder> faceFinder_;
     std::optional<std::vector<Face>> foundFaces_;
+    /// Uses the face finder and the picture: it is waited for before either changes or goes.
+    std::future<std::vector<Face>> findingFaces_;
     FaceTracker faceTracker_;
     FaceListPtr faces_;
     ImagePtr foundSkinMask_;

@@ -26,6 +26,10 @@ public:
 
     /// Nothing if there is nothing to work on.
     virtual std::optional<NodeResult> run(const NodeInput& input) = 0;
+
+    /// Called for each picture, before the node is first asked to run on it and whether or not it ever is, to start
+    /// in the background what that run would else wait for. It returns at once.
+    virtual void prepare(Analyzer& /*analyzer*/) {}
 };
 
 /// Each file analysis/nodes/some_method.cpp defines `std::unique_ptr<Node> nodes::some_method()`, and the build lists

@@ -21,6 +21,10 @@ void NodeScheduler::run(Analyzer& analyzer, const ReadTexture& readTexture) {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         GraphNode& node = graph_.nodes()[i];
         Slot& slot = slots_[i];
+        if (available_ && slot.method && slot.preparedRevision != analyzer.revision()) {
+            slot.method->prepare(analyzer);
+            slot.preparedRevision = analyzer.revision();
+        }
         slot.ran = available_ && node.running();
         if (slot.ran && (slot.analyzerRevision != analyzer.revision() || slot.nodeRevision != node.revision)) {
             slot.result = compute(node, slot.method.get(), analyzer, readTexture);

@@ -22,6 +22,7 @@ private:
         std::unique_ptr<Node> method;
         std::shared_ptr<const NodeResult> result;
         std::optional<std::uint64_t> analyzerRevision;
+        std::optional<std::uint64_t> preparedRevision;
         std::uint64_t nodeRevision = 0;
         bool ran = false;
     };

@@ -73,6 +73,24 @@ TEST(FaceFinder, AMissingModelMattersOnlyWhenFacesMustBeFound) {
     EXPECT_NO_THROW(rig.frames());
 }
 
+TEST(FaceFinder, FacesFoundAheadAreOfThePictureAskedAbout) {
+    const Subject subject = twoPortraits();
+    const auto two = std::make_shared<AlgorithmImage>(resized(subject.picture, {512, 300}));
+    Analyzer analyzer;
+    analyzer.setPicture(two);
+    analyzer.findFacesAhead();
+    analyzer.setPicture(std::make_shared<AlgorithmImage>(colourfulPicture({512, 300})));
+    EXPECT_TRUE(analyzer.faces()->empty());
+    analyzer.setPicture(two);
+    analyzer.findFacesAhead();
+    EXPECT_EQ(analyzer.faces()->size(), 2U);
+
+    Analyzer withoutModel("no/such/model");
+    withoutModel.setPicture(two);
+    EXPECT_NO_THROW(withoutModel.findFacesAhead());
+    EXPECT_THAT([&] { withoutModel.faces(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("libdlib-data")));
+}
+
 TEST(FaceTracker, IdsFollowTheirFaces) {
     FaceTracker tracker;
     const auto idsOf = [&](const std::vector<Face>& faces) {

@@ -7,10 +7,14 @@ namespace {
 
 class Counter final : public Node {
 public:
-    std::optional<NodeResult> run(const NodeInput& /*input*/) override { return NodeResult{{{"runs", ++runs_}}}; }
+    std::optional<NodeResult> run(const NodeInput& /*input*/) override {
+        return NodeResult{{{"runs", ++runs_}, {"prepared", prepared_}}};
+    }
+    void prepare(Analyzer& /*analyzer*/) override { ++prepared_; }
 
 private:
     int runs_ = 0;
+    int prepared_ = 0;
 };
 
 class Nodes : public testing::Test {
@@ -54,6 +58,17 @@ TEST_F(Nodes, GiveNothingWhilePausedOrOffUnderAnyNameOfTheirGraph) {
     EXPECT_EQ(next(), 1);
     graph.enableGraphNode(ref, false);
     EXPECT_EQ(next(), -1);
+}
+
+TEST_F(Nodes, PrepareOnceForEachPictureWhetherOrNotTheyRun) {
+    graph.enableGraphNode(ref, false);
+    EXPECT_EQ(next(), -1);
+    EXPECT_EQ(next(), -1);
+    analyzer.setPicture(nullptr);
+    EXPECT_EQ(next(), -1);
+    graph.enableGraphNode(ref, true);
+    EXPECT_EQ(next("prepared"), 2);
+    EXPECT_EQ(next("prepared"), 2);
 }
 
 TEST_F(Nodes, DeliverWhatTheAppGivesOnlyWhileTheyRun) {

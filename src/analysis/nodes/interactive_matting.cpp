@@ -1112,6 +1112,10 @@ glm::vec4 rectangleOf(const cv::Mat1b& matte) {
 
 class InteractiveMatting final : public Node {
 public:
+    /// A stroke over a person keeps all of them, which asks for the faces: where the app gives none, finding them
+    /// takes longer than any cut, and the time before the first stroke on a picture hides that.
+    void prepare(Analyzer& analyzer) override { analyzer.findFacesAhead(); }
+
     std::optional<NodeResult> run(const NodeInput& input) override {
         // Asked for first, so that they are made while the finger is still down.
         const ImagePtr picture = input.analyzer.reducedPicture(matteSide);
