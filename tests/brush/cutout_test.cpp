@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -139,6 +140,39 @@ TEST(AutoCutout, AStrokeOverAThingHeldBeforeAPersonKeepsTheThingAlone) {
         EXPECT_EQ(pixelAt(cut, 128, 235).a, 255) << package;
         EXPECT_EQ(compare(cut, flatPicture({held.width, held.height}, Pixel(0)), Channels::Alpha,
                           [&](int x, int y) { return glm::distance(glm::vec2(x, y), middle) > 40; })
+                      .worst,
+                  0)
+            << package;
+    }
+}
+
+TEST(AutoCutout, AStrokeOverAPersonLeavesOutAThingBesideThemThatItDoesNotTouch) {
+    // A banner in the stripes of the coat runs on from the person's side off the frame, with no edge between them: the
+    // colours cannot tell them apart, but the app's subject mask says where the person ends.
+    const auto person = [](int x, int y) {
+        return std::hypot((x + 0.5) / 40 - 5, (y + 0.5) / 55 - 90.0 / 55) < 1 || (x >= 140 && x < 260 && y >= 160);
+    };
+    const auto banner = [](int x, int y) { return x >= 260 && y >= 110; };
+    Random random(7);
+    const Picture picture = makePicture(size, [&](int x, int y) {
+        constexpr std::array stripes{glm::ivec3(170, 35, 45), glm::ivec3(225, 225, 220), glm::ivec3(35, 40, 80)};
+        const glm::ivec3 colour = y < 150 && person(x, y)        ? glm::ivec3(205, 150, 120)
+                                  : person(x, y) || banner(x, y) ? stripes.at(std::size_t(y / 14 % 3))
+                                                                 : glm::ivec3(150 + x / 20, 150 + x / 20, 145);
+        return Pixel(colour + int(10 * random.uniform()), 255);
+    });
+    Analysis analysis = facesIn({{0.42F, 0.15F, 0.16F, 0.3F}});
+    analysis.subjectMask =
+        makePicture(size, [&](int x, int y) { return Pixel(glm::ivec3(person(x, y) ? 255 : 0), 255); });
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, picture);
+        rig.player.setAnalysis(analysis);
+        const Picture cut = paint(rig.set("brush_size", 12), {{0.5, 0.2}, {0.49, 0.55}, {0.5, 0.9}}).picture();
+        for (const glm::ivec2 kept : {glm::ivec2(200, 90), glm::ivec2(160, 250), glm::ivec2(240, 250)}) {
+            EXPECT_EQ(pixelAt(cut, kept.x, kept.y).a, 255) << package << " at " << kept.x << ", " << kept.y;
+        }
+        EXPECT_EQ(compare(cut, flatPicture(size, Pixel(0)), Channels::Alpha,
+                          [&](int x, int y) { return banner(x, y) && x >= 275; })
                       .worst,
                   0)
             << package;

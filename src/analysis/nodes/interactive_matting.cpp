@@ -129,6 +129,11 @@ constexpr double leastSureKept = 0.95;
 /// as the face, the cap or the coat, shares much of its outline with theirs.
 constexpr double leastOutlineAlongPerson = 0.15;
 constexpr double personEdge = 0.01;
+/// Of the picture's longer side: how far beyond the person's outline as the analysis found it the cut may run and
+/// still be of them, as a sleeve or hair that the analysis' coarser cut left out.
+constexpr double personReach = 0.02;
+/// Of the cut: parts beyond that reach that are smaller are slivers along the person's outline.
+constexpr double leastBesidePersonShare = 0.01;
 /// In L of Lab, from 0 to 100: a part that is darker by this much than the backdrop beside it may be a cast shadow.
 constexpr double leastShadowDepth = 25;
 /// Of the rest of the cut: a larger part is of the object, such as a body in dark clothes below the face.
@@ -1000,12 +1005,11 @@ People peopleOf(Analyzer& analyzer, const cv::Mat3b& sketch) {
     return people;
 }
 
-/// The person whom most of the stroke lies on, where the cut left out much of what surely is theirs: a stroke down
-/// the middle of a person may meet only the face and the straps of a suit, whose colour it never met, and the cut
-/// alone keeps little but the head. Else empty: where the cut found about all that surely is theirs, where it lies
-/// within them, as a thing that they hold before them does, or where the stroke lies on no one.
-cv::Mat1b personUnder(const People& people, const cv::Mat1b& stroke, const cv::Mat1b& object) {
-    if (people.whose.empty()) return {};
+/// The number of the person whom most of the stroke lies on, from 1, where the cut runs in part along their outline;
+/// else 0: where the stroke lies on no one, or where the cut lies within them, as a thing that they hold before them
+/// does, and the stroke was meant for that.
+int personStrokedOver(const People& people, const cv::Mat1b& stroke, const cv::Mat1b& object) {
+    if (people.whose.empty()) return 0;
     std::vector<int> strokedOn(people.sure.size() + 1);
     for (int y = 0; y < stroke.rows; ++y) {
         for (int x = 0; x < stroke.cols; ++x) {
@@ -1013,10 +1017,8 @@ cv::Mat1b personUnder(const People& people, const cv::Mat1b& stroke, const cv::M
         }
     }
     const auto most = std::max_element(strokedOn.begin() + 1, strokedOn.end());
-    if (*most <= leastStrokeOnPerson * cv::countNonZero(stroke)) return {};
+    if (*most <= leastStrokeOnPerson * cv::countNonZero(stroke)) return 0;
     const int number = static_cast<int>(most - strokedOn.begin());
-    const cv::Mat1b& sure = people.sure[static_cast<std::size_t>(number - 1)];
-    if (cv::countNonZero(sure & object) >= leastSureKept * cv::countNonZero(sure)) return {};
     const cv::Mat1b person = people.whose == number;
     cv::Mat1b near;
     cv::Mat1b within;
@@ -1026,12 +1028,32 @@ cv::Mat1b personUnder(const People& people, const cv::Mat1b& stroke, const cv::M
     cv::Mat1b outline;
     cv::dilate(object, outline, {});
     outline &= ~object;
-    if (cv::countNonZero(outline & near & ~within) < leastOutlineAlongPerson * cv::countNonZero(outline)) return {};
-    return partsTouching(person, stroke & person);
+    return cv::countNonZero(outline & near & ~within) < leastOutlineAlongPerson * cv::countNonZero(outline) ? 0
+                                                                                                            : number;
+}
+
+/// The cut of a stroke over the given person, made whole: a stroke down the middle of a person may meet only the
+/// face and the straps of a suit, whose colour it never met, and where the cut alone left out much of what surely is
+/// theirs, it keeps little but the head; then all of the person is added. A stroke down a person beside a flag can as
+/// well take in the flag, whose colours the backdrop learnt from a plain wall did not teach the cut to leave out:
+/// whatever lies beyond the person that the stroke did not touch is left out.
+cv::Mat1b madeWhole(const People& people, int number, const cv::Mat1b& stroke, cv::Mat1b object) {
+    const cv::Mat1b person = people.whose == number;
+    const cv::Mat1b& sure = people.sure[static_cast<std::size_t>(number - 1)];
+    if (cv::countNonZero(sure & object) < leastSureKept * cv::countNonZero(sure))
+        object |= partsTouching(person, stroke & person);
+    cv::Mat1b near;
+    const int reach = std::max(1, cvRound(personReach * std::max(person.cols, person.rows)));
+    cv::dilate(person, near, {}, {-1, -1}, reach);
+    const cv::Mat1b beyond = object & ~near;
+    const cv::Mat1b besides = beyond & ~partsTouching(beyond, stroke) &
+                              ~smallPartsOf(beyond, leastBesidePersonShare * cv::countNonZero(object));
+    return cv::countNonZero(besides) == 0 ? object : partsTouching(object & ~besides, stroke);
 }
 
 /// What only looks like the object, elsewhere in the picture, is dropped, and so are the things behind it that the cut
-/// took in. Where nothing stands out, the stroke stays. Where the stroke lies on a person, all of the person is kept.
+/// took in. Where nothing stands out, the stroke stays. Where the stroke lies on a person, all of the person is kept,
+/// and nothing beside them that the stroke did not touch.
 cv::Mat1b objectUnder(const Sketch& sketch, const Sketch* coarser, std::future<People>& people) {
     Found found;
     if (coarser) {
@@ -1043,7 +1065,9 @@ cv::Mat1b objectUnder(const Sketch& sketch, const Sketch* coarser, std::future<P
     }
     const cv::Mat1b& stroke = sketch.stroke;
     cv::Mat1b object = withoutThingsBehind(sketch.sketched, found.object, stroke);
-    if (const cv::Mat1b person = personUnder(people.get(), stroke, object); !person.empty()) object |= person;
+    const People& everyone = people.get();
+    if (const int person = personStrokedOver(everyone, stroke, object); person > 0)
+        object = madeWhole(everyone, person, stroke, object);
     if (!isMuchOf(object, stroke) || cv::countNonZero(~object) == 0) return stroke;
     return object | smallPartsOf(~object, largestHoleShare * cv::countNonZero(object));
 }
