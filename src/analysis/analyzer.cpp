@@ -1,5 +1,6 @@
 #include "analysis/analyzer.h"
 
+#include <chrono>
 #include <utility>
 
 #include "analysis/matrices.h"
@@ -43,9 +44,9 @@ void Analyzer::prepare(AlgorithmRequirement requirement) {
 }
 
 void Analyzer::setPicture(ImagePtr picture) {
-    // What it finds is of the picture before: only its end is awaited, and any error that it met is of no concern now.
-    if (findingFaces_.valid()) findingFaces_.wait();
-    findingFaces_ = {};
+    // What a search finds is of the picture before, and any error that it meets is of no concern now. It is not
+    // waited for, where pictures come one after another, but no other search starts while it holds the finder.
+    if (findingFaces_.valid()) outdatedSearch_ = std::move(findingFaces_);
     picture_ = std::move(picture);
     reductions_.clear();
     foundFaces_.reset();
@@ -80,16 +81,25 @@ FaceFinder& Analyzer::faceFinder() {
     return faceFinder_ ? *faceFinder_ : faceFinder_.emplace(faceModel_);
 }
 
+bool Analyzer::finderBusy() {
+    if (!outdatedSearch_.valid()) return false;
+    if (outdatedSearch_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+    outdatedSearch_ = {};
+    return false;
+}
+
 void Analyzer::findFacesAhead() {
-    if (given_.faces || foundFaces_ || findingFaces_.valid() || !picture_) return;
+    if (given_.faces || foundFaces_ || findingFaces_.valid() || !picture_ || finderBusy()) return;
     findingFaces_ =
         std::async(std::launch::async, [&finder = faceFinder(), picture = picture_] { return finder.find(*picture); });
 }
 
 const FaceListPtr& Analyzer::faces() {
     if (faces_) return faces_;
-    if (!given_.faces && !foundFaces_)
+    if (!given_.faces && !foundFaces_) {
+        if (!findingFaces_.valid() && outdatedSearch_.valid()) outdatedSearch_.wait();
         foundFaces_ = findingFaces_.valid() ? findingFaces_.get() : faceFinder().find(*picture_);
+    }
     faces_ = faceTracker_.track(given_.faces ? *given_.faces : *foundFaces_, picture_->size());
     return faces_;
 }

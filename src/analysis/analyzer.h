@@ -50,6 +50,8 @@ public:
 
 private:
     FaceFinder& faceFinder();
+    /// Whether a search for the faces of a picture before still holds the finder.
+    bool finderBusy();
 
     ImagePtr picture_;
     std::map<int, ImagePtr> reductions_;
@@ -62,8 +64,9 @@ private:
     std::string faceModel_;
     std::optional<FaceFinder> faceFinder_;
     std::optional<std::vector<Face>> foundFaces_;
-    /// Uses the face finder and the picture: it is waited for before either changes or goes.
+    /// Each uses the face finder, and is waited for before it goes.
     std::future<std::vector<Face>> findingFaces_;
+    std::future<std::vector<Face>> outdatedSearch_;
     FaceTracker faceTracker_;
     FaceListPtr faces_;
     ImagePtr foundSkinMask_;
