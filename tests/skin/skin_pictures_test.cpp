@@ -536,6 +536,12 @@ TEST(SkinPictures, AcneRemovalTakesTheRimOfALargerSpotThatOnlyTheGreenWithoutSha
     EXPECT_LT(std::abs(shareLeftOnThePortrait({333.95F, 261.45F}, 4.93F)), 1.0F / 3);
 }
 
+TEST(SkinPictures, AcneRemovalHealsNoLiftedSpotDownToTheSkinFurtherOut) {
+    // On the forehead the spot was lifted to the shading fitted about it, and the hole healed over it then continued
+    // the darker skin beyond, which took back part of the lift: 0.35 of the spot was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({276.5F, 146.5F}, 3.7F)), 1.0F / 3);
+}
+
 TEST(SkinPictures, AcneRemovalFitsALargerSpotWhoseCoreAStrongerPlaceBesideItOutshines) {
     // On the chin a place a few pixels beside the spot's red core stood out more than the core without being one, so
     // that no dip was fitted about the core at the larger scales, and the narrower dip lifted left 0.42 of the spot.

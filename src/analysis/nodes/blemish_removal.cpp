@@ -35,6 +35,11 @@ constexpr float healingReach = float(inpaintRadius);
 constexpr double maxDepth = 1.3;
 /// In spreads of the wider: how near a lifted dip another is taken to be the same spot.
 constexpr double liftedReach = 2;
+/// In spreads: the core of a dip lifted as fitted, where what the lift leaves is healed from the lifted skin around.
+constexpr double coreReach = 1;
+/// Of a dip's spread: a fit wider than so is no longer taken for the same spot. On the round of the chin a fit twice as
+/// wide took the chin's shading for a deeper dip, and its lift left a pale patch.
+constexpr double largestWidening = 1.5;
 /// In the logarithm of the green. A deeper dip, darker than a third of the skin around, is no spot but a shadow that a
 /// fit has bent into a round one, as beside the corner of glasses or under their rim: lifted, that shadow came out as
 /// an orange speck or a pale streak. A spot so dark on plain bare skin is still taken out.
@@ -1635,13 +1640,11 @@ cv::Mat1f thinLinesOf(const cv::Mat1f& green, float halfWidth) {
 /// weighed so: a fit beside a fold or one lifted over curved shading has its depth from other shading, and a wider
 /// one of those beside the rim of glasses lifted the rim's shade as well. A robust fit may stand for a plain one, not
 /// the other way round: by the bend of the jaw, the plain fit's shading took a third of the spot, which the wider
-/// robust fit, setting the creases aside, did not. A fit more than half again as wide as the best one is not the same
-/// spot: on the round of the chin a robust fit twice as wide took the chin's shading for a deeper dip, and its lift
-/// left a pale patch.
+/// robust fit, setting the creases aside, did not. A fit more than `largestWidening` times as wide as the best one is
+/// not the same spot.
 const Fitted& standingFor(const Fitted& best, const std::vector<Fitted>& fitted, const std::vector<RoundSpot>& kept,
                           double leastSpread) {
     constexpr double minFitShare = 0.9;
-    constexpr double largestWidening = 1.5;
     const RoundSpot& spot = best.first;
     const auto plainRound = [](const RoundSpot& dip) { return !dip.fold && !dip.lift && !dip.lined; };
     if (spot.spread < leastSpread || !plainRound(spot)) return best;
@@ -1682,9 +1685,8 @@ void standAmong(RoundFindings& findings, std::vector<Fitted> lastResort) {
 RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     /// The spreads of the spots looked for, as of a Gaussian, in face units.
     constexpr std::array<float, 5> spotScales{0.014F, 0.021F, 0.031F, 0.045F, 0.062F};
-    /// In spreads: how far a spot fades out beyond its core, and the core of a lifted dip.
+    /// In spreads: how far a spot fades out beyond its core.
     constexpr float rimReach = 1.5F;
-    constexpr double coreReach = 1;
     /// In face units: the least spread of a dip for which a wider fit may stand; see `standingFor`.
     constexpr float minStandingScale = 0.04F;
     /// In the wider fit's spreads: how near its centre a lifted dip lies for it to be the narrower part of the spot
@@ -1965,6 +1967,58 @@ cv::Mat1f linesThrough(const cv::Mat1f& green, const cv::Mat1b& holes) {
     return lines;
 }
 
+/// Beyond the core of a dip lifted as fitted, the lift has already set the skin to the shading fitted about the dip,
+/// and a hole healed over it continues the skin of its rim, further out. Where the skin about a spot is lighter than
+/// that rim by its own grain or shading, healing pulled the lifted skin down to the rim's level: on the forehead it
+/// left 0.35 of a spot that the lift had taken. So there, healing darkens the lifted skin no lower than the middle of
+/// the ring of skin about the dip as it was before the lift. In the core, what the lift leaves is healed as before,
+/// which also holds down a lift that its fit took too deep; and so is all about a dip where the rim lifted after it
+/// was much wider than the dip, since that rim may have taken the face's own shading with the spot: on the round of
+/// the chin, healing held down such a lift, which came out paler than the skin around.
+void healNoDarkerThanTheRing(cv::Mat& change, const cv::Mat3b& lifted, const cv::Mat3b& unlifted, const cv::Mat1b& bare,
+                             const std::vector<RoundSpot>& dips, const std::vector<RoundSpot>& rims) {
+    /// In spreads of the dip: the ring whose middle bounds the healing.
+    constexpr double ringFrom = liftedReach, ringTo = 3;
+    cv::Mat1b green, around;
+    cv::extractChannel(lifted, green, 1);
+    cv::extractChannel(unlifted, around, 1);
+    cv::Mat1f lowest(green.size(), 0.0F);
+    cv::Mat1b bounded(green.size(), std::uint8_t{0});
+    for (const RoundSpot& dip : dips) {
+        if (dip.robust) continue;
+        const auto muchWider = [&](const RoundSpot& rim) {
+            return ofOneSpot(rim, dip) && rim.spread > largestWidening * dip.spread;
+        };
+        if (std::ranges::any_of(rims, muchWider)) continue;
+        const int r = cvRound(ringTo * dip.spread);
+        const cv::Rect window =
+            cv::Rect(dip.centre.x - r, dip.centre.y - r, 2 * r + 1, 2 * r + 1) & cv::Rect({}, green.size());
+        std::vector<float> ring;
+        for (int y = window.y; y < window.br().y; ++y) {
+            for (int x = window.x; x < window.br().x; ++x) {
+                const double distance = std::hypot(x - dip.centre.x, y - dip.centre.y);
+                if (distance >= ringFrom * dip.spread && distance <= ringTo * dip.spread && bare(y, x) != 0)
+                    ring.push_back(float(around(y, x)));
+            }
+        }
+        if (ring.empty()) continue;
+        cv::Mat1b beyondCore(green.size(), std::uint8_t{0});
+        cv::circle(beyondCore, dip.centre, cvRound(liftedReach * dip.spread), 255, cv::FILLED);
+        cv::circle(beyondCore, dip.centre, cvRound(coreReach * dip.spread), 0, cv::FILLED);
+        const cv::Mat1f level = cv::max(lowest, float(middleOf(ring)));
+        level.copyTo(lowest, beyondCore);
+        bounded |= beyondCore;
+    }
+    change.forEach<cv::Vec3f>([&](cv::Vec3f& step, const int* at) {
+        if (bounded(at[0], at[1]) == 0 || step[1] >= 0) return;
+        const float room = std::max(0.0F, float(green(at[0], at[1])) - lowest(at[0], at[1]));
+        const float share = std::min(1.0F, room / -step[1]);
+        for (int c = 0; c < 3; ++c) {
+            if (step[c] < 0) step[c] *= share;
+        }
+    });
+}
+
 // Telea, "An Image Inpainting Technique Based on the Fast Marching Method", 2004. It continues the pixels at a hole's
 // rim, so it is given a softened picture, or it would draw every pore there out into a streak.
 cv::Mat3f removeBlemishes(const FaceCrop& crop) {
@@ -1979,7 +2033,8 @@ cv::Mat3f removeBlemishes(const FaceCrop& crop) {
         lifted.convertTo(liftedBytes, CV_8U);
     };
     lift(crop, round.dips);
-    if (const std::vector<RoundSpot> rims = rimsLeft(liftedBytes, round); !rims.empty()) {
+    const std::vector<RoundSpot> rims = rimsLeft(liftedBytes, round);
+    if (!rims.empty()) {
         FaceCrop again = crop;
         again.colours = liftedBytes.clone();
         lift(again, rims);
@@ -2005,6 +2060,7 @@ cv::Mat3f removeBlemishes(const FaceCrop& crop) {
     cv::exp(logarithmOf(healed) - lines, healed);
     healed -= cv::Scalar::all(logBlackOffset);
     cv::subtract(healed, liftedBytes, change, holes, CV_32F);
+    healNoDarkerThanTheRing(change, liftedBytes, crop.colours, bare, round.dips, rims);
     // The finest detail stays, so that the healed place has the grain of the skin around it.
     cv::GaussianBlur(change, change, {}, 0.5 * softening);
     return cv::Mat3f(change + lifted - colours);
