@@ -573,6 +573,12 @@ TEST(SkinPictures, AcneRemovalTakesLargerSpotsThatTheShadeOfACreaseBesideThemHid
                              {{276.49F, 307.42F}, 4.93F, "below the lower lip"}});
 }
 
+TEST(SkinPictures, AcneRemovalTakesALargerSpotAmongCreasesWiderThanTheThinLines) {
+    // Beside the nose below the right lens of the glasses, the creases about the spot are wider than the thin lines
+    // that a fit takes as a part of the skin, and they bent every fit about it as a fold would: 0.37 of it was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({276.49F, 215.48F}, 4.93F)), 1.0F / 3);
+}
+
 TEST(SkinPictures, AcneRemovalFitsNoDipAwayFromAShadeOnThePortraitWithoutASpot) {
     // Fitted with the part of their reach towards a shade set aside, a dip at a core of the chin that a stronger place
     // beside it outshone and a shallow one higher up were lifted from the portrait without a spot, and paled its skin.

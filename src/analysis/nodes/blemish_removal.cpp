@@ -47,8 +47,18 @@ constexpr double maxDepthOfASpot = 1.0;
 /// The least share of a dip's body that the robust fit has to trust for the place to be a spot; see `liftedDipsAt`.
 constexpr double minTrustedBody = 0.7;
 
-/// In face units: half the width of the widest wrinkle or crease that is told from the skin around as a thin line.
+/// In face units: half the width of the widest wrinkle or crease that is told from the skin around as a thin line
+/// beside any spot; see `lineHalfWidthBeside`.
 constexpr float thinLineWidth = 0.02F;
+
+/// In face units: half the width of the widest line that is told from a spot of `spotScale` as a part of the skin
+/// around it. The deep creases of an older face are often wider than `thinLineWidth`, and beside a larger spot one of
+/// them bends every fit as a fold does. A line up to as wide as the spot's spread is still told from the spot: a
+/// closing of half that width fills an eighth of the spot's depth at its centre, and the fit takes the rest as its dip.
+float lineHalfWidthBeside(float spotScale) {
+    constexpr float shareOfSpread = 0.5F;
+    return std::max(thinLineWidth, shareOfSpread * spotScale);
+}
 
 /// In pixels.
 double apart(cv::Point one, cv::Point other) {
@@ -1592,7 +1602,7 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
     // lines as a part of the skin, since the plain fits have judged the places of their own.
     if (spotScale >= minLinedScale) {
         cv::Mat1f closed;
-        cv::morphologyEx(signal.values, closed, cv::MORPH_CLOSE, discOf(thinLineWidth * crop.unit));
+        cv::morphologyEx(signal.values, closed, cv::MORPH_CLOSE, discOf(lineHalfWidthBeside(spotScale) * crop.unit));
         const cv::Mat1b more =
             centresOf(coresOf(closed, signal.bare, test), signal.bare, scale, false) & ~(places | outshonePlaces);
         const std::vector<Fitted> lined = linedDipsAt(logs, more, judgingOn(signal.bare), spotScale, scale);
@@ -1700,13 +1710,20 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     const std::array signals = signalsOf(crop, logs, bare);
     cv::Mat1f green;
     cv::extractChannel(logs, green, 1);
-    const cv::Mat1f lines = thinLinesOf(green, thinLineWidth * crop.unit);
+    // The smaller scales share the narrowest lines, which are found once.
+    std::array<cv::Mat1f, spotScales.size()> lines;
+    for (std::size_t scale = 0; scale < spotScales.size(); ++scale) {
+        const float halfWidth = lineHalfWidthBeside(spotScales[scale]);
+        const bool asBefore = scale > 0 && halfWidth == lineHalfWidthBeside(spotScales[scale - 1]);
+        lines[scale] = asBefore ? lines[scale - 1] : thinLinesOf(green, halfWidth * crop.unit);
+    }
     // Each signal at each scale on a thread of its own, gathered in the same order whatever the threads do.
     std::array<ScaleFindings, signals.size() * spotScales.size()> found;
     cv::parallel_for_(cv::Range(0, int(found.size())), [&](const cv::Range& range) {
         for (int task = range.start; task < range.end; ++task) {
+            const std::size_t scale = std::size_t(task) % spotScales.size();
             found[std::size_t(task)] = findingsAt(crop, logs, faceParts, signals[std::size_t(task) / spotScales.size()],
-                                                  spotScales[std::size_t(task) % spotScales.size()], lines);
+                                                  spotScales[scale], lines[scale]);
         }
     });
     std::vector<Fitted> fitted, lastResort;
