@@ -1144,7 +1144,7 @@ public:
         // Asked for first, so that they are made while the finger is still down.
         const ImagePtr picture = input.analyzer.reducedPicture(matteSide);
         const bool fine = input.parameters.get("model_name").text() == "rq_interactive_matting";
-        prepare(picture, fine ? std::vector{fineCutSide, cutSide} : std::vector{cutSide});
+        startSketches(picture, fine ? std::vector{fineCutSide, cutSide} : std::vector{cutSide});
         const ImagePtr mask = input.boundInput(maskSlot);
         if (!mask) return std::nullopt;
 
@@ -1169,7 +1169,7 @@ private:
 
     /// Starts making the sketches of `picture` with the given longer sides, each on a thread of its own, where they
     /// are not made or being made already.
-    void prepare(const ImagePtr& picture, const std::vector<int>& sides) {
+    void startSketches(const ImagePtr& picture, const std::vector<int>& sides) {
         if (picture != preparedFrom_) {
             prepared_.clear();
             preparedFrom_ = picture;
