@@ -1671,6 +1671,40 @@ const Fitted& standingFor(const Fitted& best, const std::vector<Fitted>& fitted,
     return *widest;
 }
 
+/// A larger spot's plain dip is fitted at a core, the darkest point of a softened signal, which the shading's slope or
+/// the end of the bare skin beside the spot draws off the spot's centre. Fitted there, the dip came out narrower or
+/// shallower than the spot, and its lift left up to half of it, in the spot's own colour. So the dip that stands for a
+/// spot is moved, by steps of a quarter of `scale` and no further than half of it, to where a dip no narrower explains
+/// more of the skin and would still be lifted. Only the dip that stands is moved: moved before the fits were weighed
+/// against each other, a dip came out deeper than a looser fit beside it, which then stood no longer, and the rim that
+/// this fit would have left was not fitted again. Nor is a dip moved whose body lies on some side more off the bare
+/// skin than on it: the skin on the other sides alone holds its centre there, and a move slid it further off the skin,
+/// where nothing tells against it, and its lift left more of the spot.
+RoundSpot recentred(const cv::Mat3f& logs, const Judging& judging, RoundSpot spot, float spotScale, double scale) {
+    constexpr double stepShare = 0.25, mostShift = 0.5;
+    constexpr int mostSteps = 2;
+    constexpr double minCover = 0.5;
+    if (spot.sides.leastCover < minCover) return spot;
+    const int step = std::max(1, cvRound(stepShare * scale));
+    const cv::Point origin = spot.centre;
+    for (int round = 0; round < mostSteps; ++round) {
+        std::optional<RoundSpot> better;
+        for (const cv::Point offset :
+             {cv::Point(step, 0), cv::Point(-step, 0), cv::Point(0, step), cv::Point(0, -step)}) {
+            const cv::Point centre = spot.centre + offset;
+            if (apart(centre, origin) > mostShift * scale + 0.5 || !cv::Rect({}, logs.size()).contains(centre))
+                continue;
+            const auto moved = dipAt(logs, judging, centre, scale);
+            if (moved && isLifted(*moved, spotScale) && moved->spread >= spot.spread &&
+                moved->fit > (better ? better->fit : spot.fit))
+                better = moved;
+        }
+        if (!better) break;
+        spot = *better;
+    }
+    return spot;
+}
+
 /// A dip of the last resort stands only where no other dip, however narrow, lies near it: lifted on top of a pore or
 /// of part of the spot lifted already, it took the cheek paler than the skin around. Of those near each other, the
 /// widest stands: each share is of a body of its own, so no two are weighed against each other, and where the one
@@ -1699,6 +1733,9 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     constexpr float rimReach = 1.5F;
     /// In face units: the least spread of a dip for which a wider fit may stand; see `standingFor`.
     constexpr float minStandingScale = 0.04F;
+    /// In face units: the least spread of a dip that is moved to its spot's centre; see `recentred`. A smaller one's
+    /// fit holds too little of the skin to say where that centre lies.
+    constexpr float minMovedScale = 0.04F;
     /// In the wider fit's spreads: how near its centre a lifted dip lies for it to be the narrower part of the spot
     /// that the wider fit stands for. Between the brows a dark speck on the bridge of glasses, more than one and a
     /// half spreads below a spot, had a fit twice as deep as the spot over both fitted again as its rim, and that lift
@@ -1761,9 +1798,15 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         const auto near = [&](const RoundSpot& kept) { return ofOneSpot(best.first, kept); };
         if (std::ranges::any_of(findings.dips, near)) continue;
         const Fitted& entry = standingFor(best, fitted, findings.dips, minStandingScale * crop.unit);
-        const RoundSpot& spot = entry.first;
+        RoundSpot spot = entry.first;
+        // Only a plain fit is moved: the others' shares are of what they set aside or took as a part of the skin, which
+        // a plain fit beside them does not weigh.
+        if (const double scale = entry.second.spread;
+            scale >= minMovedScale * crop.unit && !spot.robust && !spot.fold && !spot.lined && !spot.awayFromShade)
+            spot = recentred(logs, entry.second.judging, spot, float(scale / crop.unit), scale);
         findings.dips.push_back(spot);
         findings.places.push_back(entry.second);
+        findings.places.back().centre = spot.centre;
         findings.places.back().liftedSpread = spot.spread;
         // The lift of a dip beside a fold is bounded by the fold's shade and often leaves some of the spot: the cores
         // about it are healed from the lifted skin as well.
