@@ -579,6 +579,12 @@ TEST(SkinPictures, AcneRemovalTakesALargerSpotAmongCreasesWiderThanTheThinLines)
     EXPECT_LT(std::abs(shareLeftOnThePortrait({276.49F, 215.48F}, 4.93F)), 1.0F / 3);
 }
 
+TEST(SkinPictures, AcneRemovalLiftsALargerSpotFromItsOwnCentreWhereTheSkinEndsBesideIt) {
+    // On the outer cheek the bare skin ends at the grey hair beside the spot, which drew the core that its dip was
+    // fitted at off the spot's centre: fitted there, the dip came out shallower than the spot, and 0.35 of it was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({196.05F, 261.45F}, 3.69F)), 1.0F / 3);
+}
+
 TEST(SkinPictures, AcneRemovalFitsNoDipAwayFromAShadeOnThePortraitWithoutASpot) {
     // Fitted with the part of their reach towards a shade set aside, a dip at a core of the chin that a stronger place
     // beside it outshone and a shallow one higher up were lifted from the portrait without a spot, and paled its skin.
