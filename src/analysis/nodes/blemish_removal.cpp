@@ -1721,6 +1721,36 @@ void standAmong(RoundFindings& findings, std::vector<Fitted> lastResort) {
     }
 }
 
+/// Of the dips `fitted`, in the order in which they stand, the one that stands for each spot, with where it was found
+/// and judged; and, in `lifted`, where its lift takes the spot, whose cores are then not healed. `unit`: the face unit,
+/// in pixels.
+void standForEachSpot(RoundFindings& findings, cv::Mat1b& lifted, const std::vector<Fitted>& fitted,
+                      const cv::Mat3f& logs, float unit) {
+    /// In face units: the least spread of a dip for which a wider fit may stand; see `standingFor`.
+    constexpr float minStandingScale = 0.04F;
+    /// In face units: the least spread of a dip that is moved to its spot's centre; see `recentred`. A smaller one's
+    /// fit holds too little of the skin to say where that centre lies.
+    constexpr float minMovedScale = 0.04F;
+    for (const Fitted& best : fitted) {
+        const auto near = [&](const RoundSpot& kept) { return ofOneSpot(best.first, kept); };
+        if (std::ranges::any_of(findings.dips, near)) continue;
+        const Fitted& entry = standingFor(best, fitted, findings.dips, minStandingScale * unit);
+        RoundSpot spot = entry.first;
+        // Only a plain fit is moved: the others' shares are of what they set aside or took as a part of the skin, which
+        // a plain fit beside them does not weigh.
+        if (const double scale = entry.second.spread;
+            scale >= minMovedScale * unit && !spot.robust && !spot.fold && !spot.lined && !spot.awayFromShade)
+            spot = recentred(logs, entry.second.judging, spot, float(scale / unit), scale);
+        findings.dips.push_back(spot);
+        findings.places.push_back(entry.second);
+        findings.places.back().centre = spot.centre;
+        findings.places.back().liftedSpread = spot.spread;
+        // The lift of a dip beside a fold is bounded by the fold's shade and often leaves some of the spot: the cores
+        // about it are healed from the lifted skin as well.
+        if (!spot.fold) cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
+    }
+}
+
 /// Larger spots, whose rings are wide enough to meet a wrinkle or a fold, are round and darker than their ring on
 /// average. Some of that contrast remains to the ring's darkest point: lines that run on through the ring, like the
 /// creases of a net of wrinkles or the rim of glasses, leave none. Healing a hole from its rim would leave the part of
@@ -1731,11 +1761,6 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     constexpr std::array<float, 5> spotScales{0.014F, 0.021F, 0.031F, 0.045F, 0.062F};
     /// In spreads: how far a spot fades out beyond its core.
     constexpr float rimReach = 1.5F;
-    /// In face units: the least spread of a dip for which a wider fit may stand; see `standingFor`.
-    constexpr float minStandingScale = 0.04F;
-    /// In face units: the least spread of a dip that is moved to its spot's centre; see `recentred`. A smaller one's
-    /// fit holds too little of the skin to say where that centre lies.
-    constexpr float minMovedScale = 0.04F;
     /// In the wider fit's spreads: how near its centre a lifted dip lies for it to be the narrower part of the spot
     /// that the wider fit stands for. Between the brows a dark speck on the bridge of glasses, more than one and a
     /// half spreads below a spot, had a fit twice as deep as the spot over both fitted again as its rim, and that lift
@@ -1794,24 +1819,7 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
     });
     RoundFindings findings{.holes = cv::Mat1b(bare.size(), 0)};
     cv::Mat1b lifted(bare.size(), 0);
-    for (const Fitted& best : fitted) {
-        const auto near = [&](const RoundSpot& kept) { return ofOneSpot(best.first, kept); };
-        if (std::ranges::any_of(findings.dips, near)) continue;
-        const Fitted& entry = standingFor(best, fitted, findings.dips, minStandingScale * crop.unit);
-        RoundSpot spot = entry.first;
-        // Only a plain fit is moved: the others' shares are of what they set aside or took as a part of the skin, which
-        // a plain fit beside them does not weigh.
-        if (const double scale = entry.second.spread;
-            scale >= minMovedScale * crop.unit && !spot.robust && !spot.fold && !spot.lined && !spot.awayFromShade)
-            spot = recentred(logs, entry.second.judging, spot, float(scale / crop.unit), scale);
-        findings.dips.push_back(spot);
-        findings.places.push_back(entry.second);
-        findings.places.back().centre = spot.centre;
-        findings.places.back().liftedSpread = spot.spread;
-        // The lift of a dip beside a fold is bounded by the fold's shade and often leaves some of the spot: the cores
-        // about it are healed from the lifted skin as well.
-        if (!spot.fold) cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
-    }
+    standForEachSpot(findings, lifted, fitted, logs, crop.unit);
     standAmong(findings, lastResort);
     findings.rims = rimsAbout(findings.dips, fitted, lastResort, narrowerPartReach);
     for (const auto& [cores, scale] : coresByScale) {
