@@ -198,6 +198,40 @@ Picture mirrored(const Picture& picture) {
                        [&](int x, int y) { return pixelAt(picture, picture.width - 1 - x, y); });
 }
 
+/// With red, green and blue taken from the channels `turns` further on.
+Picture withColoursTurned(const Picture& picture, int turns) {
+    return makePicture({picture.width, picture.height}, [&](int x, int y) {
+        const Pixel pixel = pixelAt(picture, x, y);
+        const std::array<int, 3> channels{pixel.r, pixel.g, pixel.b};
+        const auto channel = [&](int c) { return channels[std::size_t((c + 3 - turns % 3) % 3)]; };
+        return Pixel(channel(0), channel(1), channel(2), pixel.a);
+    });
+}
+
+TEST(AutoCutout, AStrokeAlongABentArmKeepsItsForearmThatTheColourCutLeftOut) {
+    // An arm filled with the portrait's dark uniform, over its flag: the colour cut kept the elbow, where the stroke
+    // meets white and purple, and left out half of the forearm, which is thinner than the upper arm.
+    const Picture portrait = test::portrait().picture;
+    const Composite& composite = test::composite("a bent arm across the frame");
+    const CompositeScene scene = sceneOf(
+        composite, {mirrored(portrait), withColoursTurned(mirrored(portrait), 2), withColoursTurned(portrait, 2)});
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, scene.picture);
+        const Picture cut = paint(rig.set("brush_size", 16), composite.stroke).picture();
+        // The forearm is the part of the arm right of the middle.
+        double kept = 0;
+        double forearm = 0;
+        for (int y = 0; y < cut.height; ++y) {
+            for (int x = cut.width / 2; x < cut.width; ++x) {
+                if (!scene.object[std::size_t(y * cut.width + x)]) continue;
+                forearm += 1;
+                kept += pixelAt(cut, x, y).a / 255.0;
+            }
+        }
+        EXPECT_GT(kept / forearm, 0.75) << package;
+    }
+}
+
 TEST(AutoCutout, TheFinerCutLeavesOutAFaceOfTheObjectsColoursBesideIt) {
     // A spoon filled with skin beside a face: the finer cut, made from the frame, kept the face with the spoon where
     // the coarser first cut had left it out, about five times the spoon's area, an overlap of 0.19.
@@ -213,10 +247,7 @@ TEST(AutoCutout, TheFinerCutLeavesOutAThingBehindTheObjectThatTheStrokeDoesNotTo
     // with the cup, twice the cup's area, where the coarser cut kept the cup alone: an overlap of 0.46.
     const Picture portrait = test::portrait().picture;
     const Picture cup = mirrored(portrait);
-    const Picture bowl = makePicture({portrait.width, portrait.height}, [&](int x, int y) {
-        const Pixel pixel = pixelAt(cup, x, y);
-        return Pixel(pixel.b, pixel.r, pixel.g, pixel.a);
-    });
+    const Picture bowl = withColoursTurned(cup, 1);
     const Composite& composite = test::composite("a cup before a bowl");
     const CompositeScene scene = sceneOf(composite, {portrait, cup, bowl});
     Rig rig("zv_brush_cutout_auto_new_model", scene.picture);

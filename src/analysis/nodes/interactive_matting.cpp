@@ -60,6 +60,15 @@ constexpr double leastGrowth = 1;
 /// Of the picture's sides: a cut with the stroke held is made on a smaller picture, which is quicker and less misled by
 /// fine texture such as fur.
 constexpr double heldCutScale = 0.6;
+/// Of the stroke's depth, the distance from its edge at its middle: where a stroke is deeper than this, it lies on the
+/// object more surely than along its edges, which a rough stroke runs over.
+constexpr double middleDepth = 0.5;
+/// In the same depths: how near to where the first cut left out the middle of the stroke a cut with that middle held
+/// may add to it.
+constexpr double regainReach = 3;
+/// Of that middle: where the first cut leaves out less, it has only trimmed the middle along the object's outline, and
+/// what a cut with the middle held adds there is what the middle ran over.
+constexpr double leastMiddleLeftOut = 0.05;
 /// Of the picture's longer side: how far in from the frame the backdrop is sampled where the object fills most of it.
 constexpr double frameBandShare = 0.03;
 /// Of 255, the spread of grey over a few pixels below which a part of the frame is plain: a wall or a sky, often out
@@ -581,20 +590,41 @@ cv::Mat1b castShadowsOf(const cv::Mat3f& lab, const cv::Mat1b& cut, const cv::Ma
     return shadows;
 }
 
-/// The colour cut from the first guess, kept to what touches the stroke.
-cv::Mat1b firstCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, const cv::Mat1b& guess) {
+/// The colour cut from the first guess, kept to what touches the stroke, with `held`, if anything, held as object.
+cv::Mat1b firstCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, const cv::Mat1b& guess,
+                     const cv::Mat1b& held = {}) {
     // The reach of a large guess takes a while to work out, and the cut does not need it first.
     std::future<cv::Mat1b> reach = std::async(std::launch::async, surroundingsOf, std::cref(guess));
     ColourModels models;
     ColourCut cut(sketched.inOwnColours);
-    cv::Mat1b object = partsTouching(cutByColour(cut, guess, cv::Mat1b(guess.size(), 255), models), stroke);
+    cv::Mat1b object = partsTouching(cutByColour(cut, guess, cv::Mat1b(guess.size(), 255), models, held), stroke);
     // Two people side by side, or a thing before others like it, run into one where their colours meet. Then the cut
     // is made again within reach of the first guess, and what lies beyond is backdrop: also to the colour models.
     const cv::Mat1b surroundings = reach.get();
     if (cv::countNonZero(object & ~surroundings) > largestStrayShare * cv::countNonZero(object)) {
-        object = partsTouching(cutByColour(cut, guess, surroundings, models), stroke);
+        object = partsTouching(cutByColour(cut, guess, surroundings, models, held), stroke);
     }
     return partsTouching(object & ~castShadowsOf(sketched.lab, object, guess, stroke), stroke);
+}
+
+/// A colour cut can leave out a thin part of the object, as a handle or a forearm, where its outline costs more than
+/// its colours gain, and then keeps the object only up to it. Made again with the middle of the stroke held, it keeps
+/// that part. But held so, it can also take in what the middle ran over at the object's ends, and more of what its
+/// models, fitted anew, take for the object, as a star of a flag beside a cap: of what it adds to the `first` cut, only
+/// what lies near where that left out the middle counts. Where it left out little, it is not made again.
+cv::Mat1b regainedOf(const SketchPicture& sketched, const cv::Mat1b& stroke, const cv::Mat1b& guess,
+                     const cv::Mat1b& first) {
+    cv::Mat1f depth;
+    cv::distanceTransform(stroke, depth, cv::DIST_L2, 3);
+    double deepest = 0;
+    cv::minMaxLoc(depth, nullptr, &deepest);
+    const cv::Mat1b middle = (depth >= middleDepth * deepest) & guess;
+    const cv::Mat1b leftOut = middle & ~first;
+    if (cv::countNonZero(leftOut) < leastMiddleLeftOut * cv::countNonZero(middle)) return {};
+    const int reach = std::max(1, cvRound(regainReach * deepest));
+    cv::Mat1b near;
+    cv::dilate(leftOut, near, cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * reach + 1, 2 * reach + 1}));
+    return firstCutOf(sketched, stroke, guess, middle) & ~first & near;
 }
 
 cv::Mat3b colourPartOf(const cv::Mat& picture) {
@@ -634,6 +664,9 @@ enum class Cut { first, held, fromFrame };
 struct Found {
     cv::Mat1b object;
     Cut by = Cut::first;
+    /// Where the first cut stands, what the same cut with the middle of the stroke held adds to it: see `regainedOf`.
+    /// It is added once the cuts are chosen and weighed against each other, which is of them as they were made.
+    cv::Mat1b regained;
 };
 
 /// The first cut of a sketch and the two cuts made again that may stand for it. Each may be made on a thread of its
@@ -649,6 +682,7 @@ public:
         const cv::Mat1b& seeds = first_.seeds;
         if (which == Cut::first) {
             object_ = firstCutOf(picture, stroke, guess);
+            regained_ = regainedOf(picture, stroke, guess, object_);
         } else if (which == Cut::held) {
             const cv::Mat1b held = cutHolding(picture, guess | seeds, seeds);
             held_ = partsTouching(held & ~castShadowsOf(picture.lab, held, guess | seeds, stroke), stroke);
@@ -759,7 +793,7 @@ public:
             // Of the cut from the frame, only that part is wanted: the first cut has kept the rest of the object.
             return {.object = wider_ & ~addedAlongFrame(), .by = Cut::fromFrame};
         }
-        return {.object = object_};
+        return {.object = object_, .regained = regained_};
     }
 
     [[nodiscard]] bool strokeMostlyOvershot() const { return isMostlyOvershot(sketch_.stroke, first_.seeds); }
@@ -772,7 +806,7 @@ private:
 
     const Sketch& sketch_;
     FirstGuess first_;
-    cv::Mat1b object_, held_, wider_;
+    cv::Mat1b object_, held_, wider_, regained_;
 };
 
 /// The parts of the finer cut that lie beyond `coarser` and that the stroke does not touch, judged again by a colour
@@ -1064,6 +1098,7 @@ cv::Mat1b objectUnder(const Sketch& sketch, const Sketch* coarser, std::future<P
         found = cuts.chosen();
     }
     const cv::Mat1b& stroke = sketch.stroke;
+    if (!found.regained.empty()) found.object = partsTouching(found.object | found.regained, stroke);
     cv::Mat1b object = withoutThingsBehind(sketch.sketched, found.object, stroke);
     const People& everyone = people.get();
     if (const int person = personStrokedOver(everyone, stroke, object); person > 0)
