@@ -585,6 +585,13 @@ TEST(SkinPictures, AcneRemovalLiftsALargerSpotFromItsOwnCentreWhereTheSkinEndsBe
     EXPECT_LT(std::abs(shareLeftOnThePortrait({196.05F, 261.45F}, 3.69F)), 1.0F / 3);
 }
 
+TEST(SkinPictures, AcneRemovalTakesALargerSpotInAShadeBluerThanTheFacesOwn) {
+    // On the side of the nose below the right lens of the glasses, the rim's shade is bluer than the shade of the rest
+    // of the face. The green without the face's shade colour kept some of it on one side of the spot, and every fit
+    // about the spot was turned down: all of it was left.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({287.98F, 215.48F}, 4.93F)), 1.0F / 3);
+}
+
 TEST(SkinPictures, AcneRemovalFitsNoDipAwayFromAShadeOnThePortraitWithoutASpot) {
     // Fitted with the part of their reach towards a shade set aside, a dip at a core of the chin that a stronger place
     // beside it outshone and a shallow one higher up were lifted from the portrait without a spot, and paled its skin.

@@ -408,6 +408,8 @@ struct RoundSpot {
     bool lined = false;
     /// Whether the fit set aside the part of its reach towards a shade beside it; see `dipAwayFromShade`.
     bool awayFromShade = false;
+    /// Whether the fit was judged without the shade colour of its own place; see `dipWithoutItsOwnShade`.
+    bool ownShade = false;
     /// What is lifted, where it is not the dip as judged: the same terms, in the same reach.
     struct Lift {
         double spread = 0;
@@ -433,6 +435,8 @@ struct Judging {
     /// In spreads of the dip, where not 0: a fit's share is that of the skin within so far of its centre alone; see
     /// `shadelessSignalOf`.
     double bodyReach = 0;
+    /// The face's shade colour, where `weights` are the green without it.
+    cv::Vec3d shade;
 };
 
 /// `skinAt`, the level of the skin without the dip at an offset from the centre, and `depth`, above 0, are the fit's in
@@ -1126,8 +1130,11 @@ std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vect
             for (const Fitted& other : among) {
                 // A dip fitted at an outshone core is not refitted as the rim of a spot lifted already: where it
                 // stood in for a narrower fit about the spot, its refit found nothing left, and what the narrower
-                // one's refit would have taken, a tenth of the spot, stayed.
-                if (!other.first.lined && !other.second.outshone && other.first.spread > dip.spread &&
+                // one's refit would have taken, a tenth of the spot, stayed. Nor is one judged without the shade of
+                // its own place, whose mix says nothing of the skin about another dip: refitted so as the rim of a
+                // spot beside the mouth, it took the skin beside that spot and left more than half of it.
+                if (!other.first.lined && !other.second.outshone && !other.first.ownShade &&
+                    other.first.spread > dip.spread &&
                     apart(other.first.centre, dip.centre) < near * other.first.spread &&
                     (widest == nullptr || other.first.spread > widest->first.spread))
                     widest = &other;
@@ -1205,6 +1212,8 @@ struct Signal {
     bool lastResort = false;
     /// In spreads: see `Judging`.
     double bodyReach = 0;
+    /// See `Judging`.
+    cv::Vec3d shade;
 };
 
 /// Below the lower lids, where the folds of a smile and the creases about the mouth and the chin run through spots.
@@ -1241,7 +1250,8 @@ Signal shadelessSignalOf(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
     /// and in the mix so narrow a dip is lost in the grain.
     constexpr float leastScale = 0.03F;
     constexpr double bodyReach = 1.5;
-    const cv::Vec3d weights = shadelessGreenOf(shadeColourOf(logs, bare));
+    const cv::Vec3d shade = shadeColourOf(logs, bare);
+    const cv::Vec3d weights = shadelessGreenOf(shade);
     return Signal{.values = cv::max(mixWithoutShading(logs, weights, shadingRadius, crop.unit),
                                     greenWithoutShading(crop, shadingRadius)),
                   .bare = liftedBare,
@@ -1252,7 +1262,8 @@ Signal shadelessSignalOf(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
                   .folded = folded,
                   .leastScale = leastScale,
                   .lastResort = true,
-                  .bodyReach = bodyReach};
+                  .bodyReach = bodyReach,
+                  .shade = shade};
 }
 
 /// Red spots are darker in green too, but often less than a fold or a wrinkle in their ring, which shading darkens in
@@ -1419,6 +1430,50 @@ std::optional<RoundSpot> dipAcrossFold(const cv::Mat3f& logs, const Judging& jud
     return spot;
 }
 
+/// Whether a dip judged by the skin within its body alone is lifted: it has tests of its own; see `shadelessSignalOf`.
+/// On the cheek of a face without a spot a shallow one so judged took the skin's own shading beside the nose for one,
+/// and on a smaller portrait one darker in the red than in the green, which no red spot is, took the rim of glasses.
+bool liftedWithoutShade(const std::optional<RoundSpot>& spot, float spotScale) {
+    return spot && spot->depth[1] >= minShadedSpotDepth && spot->depth[1] <= deepestShadedSpot &&
+           spot->depth[0] < spot->depth[1] && darkensEverySideAlike(spot->sides) && !darkensBlueMore(*spot) &&
+           isLifted(*spot, spotScale);
+}
+
+/// Below the rim of glasses and on the side of the nose, the shade about a larger spot is bluer than the face's own
+/// shade colour, so the green without the face's shade still holds some of it, on the side towards it: the dip fitted
+/// there explains most of the skin about it, but darkens that side half again as much as the others. Here the shade
+/// colour is that of the place itself: the way along which the log colours of the bare skin in the fit's reach, beyond
+/// the spot, vary most. It is looked for only where that is bluer than the face's own and lies apart from it. A nearer
+/// one is the face's shade seen through the grain of a small patch of skin, and the fits in it passed or failed by
+/// chance: on the portrait without a spot, two such fits took the shade under a lens of the glasses and on the chin
+/// for spots. A redder one is no shade but the colour of what lies about the place: above the eyes of the two-face
+/// picture, the lid's own redness took the shadow of the brow for a spot, and its lift took out the crease of the lid.
+/// The dip is judged as the fit in the face's mix is, and stands only where that one is not lifted.
+std::optional<RoundSpot> dipWithoutItsOwnShade(const cv::Mat3f& logs, const Judging& judging, cv::Point centre,
+                                               double spread, float spotScale) {
+    /// In spreads: beyond, the skin about a spot tells the shade there.
+    constexpr double shadeFrom = 2;
+    /// In degrees: the least angle between the place's shade colour and the face's.
+    constexpr double leastTurn = 5;
+    const int reach = SpotFit::reachOf(spread);
+    const cv::Rect window =
+        cv::Rect(centre.x - reach, centre.y - reach, 2 * reach + 1, 2 * reach + 1) & cv::Rect({}, logs.size());
+    cv::Mat1b around(window.size(), std::uint8_t{0});
+    cv::circle(around, centre - window.tl(), reach, 255, cv::FILLED);
+    cv::circle(around, centre - window.tl(), cvRound(shadeFrom * spread), 0, cv::FILLED);
+    around &= judging.bare(window);
+    const cv::Vec3d shade = shadeColourOf(logs(window), around);
+    // Both darken the green, so the bluer darkens the blue more for as much green.
+    const bool bluer = shade[2] * judging.shade[1] > judging.shade[2] * shade[1];
+    if (!bluer || shade.dot(judging.shade) > std::cos(leastTurn * CV_PI / 180)) return std::nullopt;
+    Judging own = judging;
+    own.weights = shadelessGreenOf(shade);
+    auto spot = dipAt(logs, own, centre, spread);
+    if (!liftedWithoutShade(spot, spotScale)) return std::nullopt;
+    spot->ownShade = true;
+    return spot;
+}
+
 /// The dips to lift among those fitted at `places`, at `spotScale` in face units and `scale` in pixels. `outshone`:
 /// whether the places are cores that a stronger place beside them outshone; see `outshoneCentresOf`. `unlifted`, where
 /// given, gathers the places on a fold where the plain fit found a dip and no fit lifted one.
@@ -1432,6 +1487,9 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
     cv::findNonZero(places, centres);
     for (const cv::Point centre : centres) {
         auto spot = dipAt(logs, judging, centre, scale);
+        if (judging.bodyReach > 0 && !liftedWithoutShade(spot, spotScale)) {
+            if (auto own = dipWithoutItsOwnShade(logs, judging, centre, scale, spotScale)) spot = std::move(own);
+        }
         const bool found = spot.has_value();
         const float plainDepth = found ? spot->depth[1] : 0.0F;
         // Where the plain fit finds no spot to lift, the robust fit looks again. It sets aside what disagrees with it,
@@ -1443,16 +1501,9 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
             spot = dipAt(logs, judging, centre, scale, true);
             if (spot && (!darkensEverySideAlike(spot->sides) || spot->trustedBody < minTrustedBody)) spot.reset();
         }
-        // A dip judged by the skin within its body alone has its own tests; see `shadelessSignalOf`. On the
-        // cheek of a face without a spot a shallow one so judged took the skin's own shading beside the nose for one,
-        // and on a smaller portrait one darker in the red than in the green, which no red spot is, took the rim of
-        // glasses.
         if (judging.bodyReach > 0) {
-            if (spot && (spot->depth[1] < minShadedSpotDepth || spot->depth[1] > deepestShadedSpot ||
-                         spot->depth[0] >= spot->depth[1] || !darkensEverySideAlike(spot->sides) ||
-                         darkensBlueMore(*spot) || !isLifted(*spot, spotScale)))
-                continue;
-            if (spot) lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
+            if (liftedWithoutShade(spot, spotScale))
+                lifted.emplace_back(*spot, Rim{.centre = spot->centre, .spread = scale, .judging = judging});
             continue;
         }
         // Where the plain fit found a dip that neither fit could lift, a fold may run through the spot, and a fit that
@@ -1582,7 +1633,8 @@ ScaleFindings findingsAt(const FaceCrop& crop, const cv::Mat3f& logs, const cv::
                        .folded = signal.folded,
                        .curvedLiftFrom = minCurvedLiftScale * crop.unit,
                        .lines = spotScale >= minLinedScale ? lines : cv::Mat1f(),
-                       .bodyReach = signal.bodyReach};
+                       .bodyReach = signal.bodyReach,
+                       .shade = signal.shade};
     };
     Cores cores = coresOf(signal.values, signal.bare, test);
     ScaleFindings found{.scale = scale, .heals = signal.healsCores, .lastResort = signal.lastResort};
@@ -1709,11 +1761,15 @@ RoundSpot recentred(const cv::Mat3f& logs, const Judging& judging, RoundSpot spo
 /// of part of the spot lifted already, it took the cheek paler than the skin around. Of those near each other, the
 /// widest stands: each share is of a body of its own, so no two are weighed against each other, and where the one
 /// that explained the most stood, a narrower one took the core of a spot beside the glasses and left three quarters.
+/// Nor does one judged without the shade of its own place stand where the spot is healed from its rim already: such a
+/// dip may be wider than the spot, and where healing had taken a spot below the lens of glasses, the lift beneath it
+/// left a patch paler than the skin around by a third of the spot.
 void standAmong(RoundFindings& findings, std::vector<Fitted> lastResort) {
     std::ranges::sort(lastResort, std::ranges::greater{},
                       [](const Fitted& entry) { return std::pair(entry.first.spread, entry.first.fit); });
     for (const Fitted& entry : lastResort) {
         const RoundSpot& spot = entry.first;
+        if (spot.ownShade && findings.holes(spot.centre) != 0) continue;
         if (std::ranges::any_of(findings.dips, [&](const RoundSpot& kept) { return ofOneSpot(spot, kept); })) continue;
         findings.dips.push_back(spot);
         findings.places.push_back(entry.second);
@@ -1749,6 +1805,19 @@ void standForEachSpot(RoundFindings& findings, cv::Mat1b& lifted, const std::vec
         // about it are healed from the lifted skin as well.
         if (!spot.fold) cv::circle(lifted, spot.centre, cvRound(liftedReach * spot.spread), 255, cv::FILLED);
     }
+}
+
+/// Where the cores of the signals that heal theirs are healed from their rims: where no dip is lifted, out to
+/// `rimReach` spreads of each core's scale, as far as a spot fades out beyond its core.
+cv::Mat1b healedAbout(const std::vector<std::pair<cv::Mat1b, double>>& coresByScale, const cv::Mat1b& lifted,
+                      float rimReach) {
+    cv::Mat1b healed(lifted.size(), std::uint8_t{0});
+    for (const auto& [cores, scale] : coresByScale) {
+        cv::Mat1b holes = cores & ~lifted;
+        cv::dilate(holes, holes, discOf(rimReach * float(scale)));
+        healed |= holes;
+    }
+    return healed;
 }
 
 /// Larger spots, whose rings are wide enough to meet a wrinkle or a fold, are round and darker than their ring on
@@ -1817,16 +1886,12 @@ RoundFindings roundSpots(const FaceCrop& crop, const cv::Mat1b& bare) {
         return std::tuple(!entry.second.outshone, !entry.first.robust, !entry.first.lined, !entry.first.awayFromShade,
                           entry.first.fit);
     });
-    RoundFindings findings{.holes = cv::Mat1b(bare.size(), 0)};
+    RoundFindings findings;
     cv::Mat1b lifted(bare.size(), 0);
     standForEachSpot(findings, lifted, fitted, logs, crop.unit);
+    findings.holes = healedAbout(coresByScale, lifted, rimReach);
     standAmong(findings, lastResort);
     findings.rims = rimsAbout(findings.dips, fitted, lastResort, narrowerPartReach);
-    for (const auto& [cores, scale] : coresByScale) {
-        cv::Mat1b holes = cores & ~lifted;
-        cv::dilate(holes, holes, discOf(rimReach * float(scale)));
-        findings.holes |= holes;
-    }
     // What a lifted spot that is no Gaussian to the last leaves in its core is healed from the lifted skin around. That
     // of a dip that only the robust fit found is not: it lies among what the fit set aside, a fold or a rim that
     // healing would draw into it.
