@@ -223,7 +223,7 @@ TEST(AutoCutout, AStrokeAlongABentArmKeepsItsForearmThatTheColourCutLeftOut) {
         double forearm = 0;
         for (int y = 0; y < cut.height; ++y) {
             for (int x = cut.width / 2; x < cut.width; ++x) {
-                if (!scene.object[std::size_t(y * cut.width + x)]) continue;
+                if (!scene.object[std::size_t(y) * std::size_t(cut.width) + std::size_t(x)]) continue;
                 forearm += 1;
                 kept += pixelAt(cut, x, y).a / 255.0;
             }
