@@ -232,6 +232,20 @@ TEST(AutoCutout, AStrokeAlongABentArmKeepsItsForearmThatTheColourCutLeftOut) {
     }
 }
 
+TEST(AutoCutout, TheFinerCutLeavesOutAThingBehindTheObjectThatTheCoarserCutToldApart) {
+    // The object, filled with the mirrored portrait, before others filled with it in turned colours. The finer cut
+    // kept a part of one of those, which the coarser cut had left out as a thing behind: an overlap of 0.83, where the
+    // quick cut's was 0.91.
+    const Picture portrait = test::portrait().picture;
+    const Composite& composite = test::composite("an object before others alike");
+    const CompositeScene scene = sceneOf(
+        composite, {withColoursTurned(mirrored(portrait), 2), mirrored(portrait), withColoursTurned(portrait, 1)});
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, scene.picture);
+        EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.9) << package;
+    }
+}
+
 TEST(AutoCutout, TheFinerCutLeavesOutAFaceOfTheObjectsColoursBesideIt) {
     // A spoon filled with skin beside a face: the finer cut, made from the frame, kept the face with the spoon where
     // the coarser first cut had left it out, about five times the spoon's area, an overlap of 0.19.

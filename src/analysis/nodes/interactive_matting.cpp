@@ -98,6 +98,9 @@ constexpr double leastStrokeKept = 0.75;
 constexpr double largestPartLeftOut = 0.02;
 constexpr double leastPartAdded = 0.1;
 constexpr double largestPartAdded = 1.0 / 3;
+/// Of a thing behind the object that the coarser cut left out: where the finer cut keeps more of it, it has kept the
+/// thing.
+constexpr double leastOfThingBehindKept = 0.8;
 /// Of the finer picture's longer side: how far beyond the coarser cut's outline the finer one may reach as a finer
 /// shape of the same object, such as a thin handle.
 constexpr double finerReach = 0.02;
@@ -667,6 +670,9 @@ struct Found {
     /// Where the first cut stands, what the same cut with the middle of the stroke held adds to it: see `regainedOf`.
     /// It is added once the cuts are chosen and weighed against each other, which is of them as they were made.
     cv::Mat1b regained;
+    /// Of a finer cut: the things behind the object that the coarser cut beside it left out; see
+    /// `withoutThingsSeenBehind`.
+    cv::Mat1b behindCoarser;
 };
 
 /// The first cut of a sketch and the two cuts made again that may stand for it. Each may be made on a thread of its
@@ -832,6 +838,8 @@ cv::Mat1b judgedAgain(const Sketch& finer, const cv::Mat1b& object, const cv::Ma
     return partsTouching((labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD), finer.stroke);
 }
 
+cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& object, const cv::Mat1b& stroke);
+
 /// The cut of the finer sketch, with a `coarser` one of the same picture cut beside it as a second opinion. All six
 /// cuts are made at once, each on a thread of its own, though the two that may stand for the finer first cut are
 /// needed only where it has shrunk or the coarser one was cut from the frame: on the finer picture each takes about as
@@ -845,6 +853,9 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
     eachAtOnce(2 * int(all.size()),
                [&](int task) { (task < int(all.size()) ? cuts : coarse).make(all[std::size_t(task) % all.size()]); });
     const Found coarserCut = coarse.chosen();
+    std::future<cv::Mat1b> behindCoarser = std::async(std::launch::async, [&]() -> cv::Mat1b {
+        return coarserCut.object & ~withoutThingsBehind(coarser.sketched, coarserCut.object, coarser.stroke);
+    });
     Found found = cuts.chosen(coarserCut.by);
     // The finer picture shows more of the fur's own edges, which can set a part of the face out of focus apart from
     // the rest, as the coarser one does not. Where both were cut from the frame, whose guards keep the backdrop out,
@@ -890,6 +901,7 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
     const bool allDoubtful =
         found.by == Cut::fromFrame && ((coarserCut.by == Cut::first && !seconded) || tookOtherThings);
     found.object = judgedAgain(finer, found.object, allDoubtful ? opinion : nearCoarser);
+    found.behindCoarser = resized(behindCoarser.get(), found.object.size()) > 127;
     return found;
 }
 
@@ -1085,6 +1097,22 @@ cv::Mat1b madeWhole(const People& people, int number, const cv::Mat1b& stroke, c
     return cv::countNonZero(besides) == 0 ? object : partsTouching(object & ~besides, stroke);
 }
 
+/// The finer picture shows more edges within a thing behind the object, and its own test of what lies behind can miss
+/// one that the coarser cut told apart, as the dark coat below a face beside the object: each part of `behind` that
+/// the finer cut keeps nearly all of and that the stroke does not touch is left out of it too.
+cv::Mat1b withoutThingsSeenBehind(const cv::Mat1b& object, const cv::Mat1b& behind, const cv::Mat1b& stroke) {
+    cv::Mat1i parts;
+    const int count = cv::connectedComponents(behind, parts, 4);
+    cv::Mat1b seen = cv::Mat1b::zeros(object.size());
+    for (int part = 1; part < count; ++part) {
+        const cv::Mat1b thing = parts == part;
+        if (cv::countNonZero(thing & stroke) == 0 &&
+            cv::countNonZero(thing & object) > leastOfThingBehindKept * cv::countNonZero(thing))
+            seen |= thing;
+    }
+    return cv::countNonZero(seen) == 0 ? object : partsTouching(object & ~seen, stroke);
+}
+
 /// What only looks like the object, elsewhere in the picture, is dropped, and so are the things behind it that the cut
 /// took in. Where nothing stands out, the stroke stays. Where the stroke lies on a person, all of the person is kept,
 /// and nothing beside them that the stroke did not touch.
@@ -1100,6 +1128,7 @@ cv::Mat1b objectUnder(const Sketch& sketch, const Sketch* coarser, std::future<P
     const cv::Mat1b& stroke = sketch.stroke;
     if (!found.regained.empty()) found.object = partsTouching(found.object | found.regained, stroke);
     cv::Mat1b object = withoutThingsBehind(sketch.sketched, found.object, stroke);
+    if (!found.behindCoarser.empty()) object = withoutThingsSeenBehind(object, found.behindCoarser, stroke);
     const People& everyone = people.get();
     if (const int person = personStrokedOver(everyone, stroke, object); person > 0)
         object = madeWhole(everyone, person, stroke, object);
