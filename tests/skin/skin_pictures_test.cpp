@@ -582,14 +582,14 @@ TEST(SkinPictures, AcneRemovalTakesALargerSpotAmongCreasesWiderThanTheThinLines)
 TEST(SkinPictures, AcneRemovalLiftsALargerSpotFromItsOwnCentreWhereTheSkinEndsBesideIt) {
     // On the outer cheek the bare skin ends at the grey hair beside the spot, which drew the core that its dip was
     // fitted at off the spot's centre: fitted there, the dip came out shallower than the spot, and 0.35 of it was left.
-    EXPECT_LT(std::abs(shareLeftOnThePortrait({196.05F, 261.45F}, 3.69F)), 1.0F / 3);
+    expectEachFadesToAThird({{{196.05F, 261.45F}, 3.69F, "on the outer cheek beside the hair"}});
 }
 
 TEST(SkinPictures, AcneRemovalTakesALargerSpotInAShadeBluerThanTheFacesOwn) {
     // On the side of the nose below the right lens of the glasses, the rim's shade is bluer than the shade of the rest
     // of the face. The green without the face's shade colour kept some of it on one side of the spot, and every fit
     // about the spot was turned down: all of it was left.
-    EXPECT_LT(std::abs(shareLeftOnThePortrait({287.98F, 215.48F}, 4.93F)), 1.0F / 3);
+    expectEachFadesToAThird({{{287.98F, 215.48F}, 4.93F, "on the side of the nose below the right lens"}});
 }
 
 TEST(SkinPictures, AcneRemovalFitsNoDipAwayFromAShadeOnThePortraitWithoutASpot) {
