@@ -592,6 +592,13 @@ TEST(SkinPictures, AcneRemovalTakesALargerSpotInAShadeBluerThanTheFacesOwn) {
     expectEachFadesToAThird({{{287.98F, 215.48F}, 4.93F, "on the side of the nose below the right lens"}});
 }
 
+TEST(SkinPictures, AcneRemovalTakesASpotThatOnlyTheGreenWithoutShadeFitsOffItsCentre) {
+    // On the cheek below the right lens of the glasses, only the green without the face's shade colour fitted a dip of
+    // the spot, at cores that the shading's slope drew two pixels off the spot's centre. Each dip darkened the side
+    // towards that centre more than the others and was turned down as uneven, and all of the spot was left.
+    expectEachFadesToAThird({{{310.97F, 215.48F}, 2.46F, "on the cheek below the right lens"}});
+}
+
 TEST(SkinPictures, AcneRemovalFitsNoDipAwayFromAShadeOnThePortraitWithoutASpot) {
     // Fitted with the part of their reach towards a shade set aside, a dip at a core of the chin that a stronger place
     // beside it outshone and a shallow one higher up were lifted from the portrait without a spot, and paled its skin.

@@ -410,6 +410,8 @@ struct RoundSpot {
     bool awayFromShade = false;
     /// Whether the fit was judged without the shade colour of its own place; see `dipWithoutItsOwnShade`.
     bool ownShade = false;
+    /// Whether the fit was moved off the core that it was found at; see `movedWithoutShade`.
+    bool moved = false;
     /// What is lifted, where it is not the dip as judged: the same terms, in the same reach.
     struct Lift {
         double spread = 0;
@@ -1079,6 +1081,10 @@ bool darkensEverySideAlike(const Sides& sides) {
     return sides.leastDarkening > leastSideShare && sides.mostDarkening < mostSideShare;
 }
 
+/// The least share of each side's weight in a dip that lies on bare skin, for the dip to be judged by how alike its
+/// sides darken: a side that lies off the skin says nothing of that.
+constexpr double minSideCover = 0.9;
+
 /// Whether a dip fitted at `spotScale`, in face units, is a spot to lift.
 bool isLifted(const RoundSpot& spot, float spotScale) {
     /// The least share of the skin's unevenness around a spot that a Gaussian dip has to explain to be lifted. A
@@ -1093,7 +1099,6 @@ bool isLifted(const RoundSpot& spot, float spotScale) {
     /// the thin lines as a part of the skin is judged so alone: with the lines explained, its share says less of the
     /// place than a plain fit's does, and at the edge of the lips it took their redness for a spot.
     constexpr double minRoundFit = 0.25;
-    constexpr double minSideCover = 0.9;
     constexpr float minRoundScale = 0.03F;
     const Sides& sides = spot.sides;
     if (spot.depth[1] >= maxDepthOfASpot) return false;
@@ -1132,8 +1137,10 @@ std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vect
                 // stood in for a narrower fit about the spot, its refit found nothing left, and what the narrower
                 // one's refit would have taken, a tenth of the spot, stayed. Nor is one judged without the shade of
                 // its own place, whose mix says nothing of the skin about another dip: refitted so as the rim of a
-                // spot beside the mouth, it took the skin beside that spot and left more than half of it.
-                if (!other.first.lined && !other.second.outshone && !other.first.ownShade &&
+                // spot beside the mouth, it took the skin beside that spot and left more than half of it. Nor is one
+                // moved off its core, which is wider than the fits at that core: where it stood in for them as the
+                // rim of a spot on the cheek, its refit found nothing left, and what theirs would have taken stayed.
+                if (!other.first.lined && !other.second.outshone && !other.first.ownShade && !other.first.moved &&
                     other.first.spread > dip.spread &&
                     apart(other.first.centre, dip.centre) < near * other.first.spread &&
                     (widest == nullptr || other.first.spread > widest->first.spread))
@@ -1413,9 +1420,8 @@ std::optional<RoundSpot> dipAcrossFold(const cv::Mat3f& logs, const Judging& jud
                                        float shadedDepth) {
     /// Of the profile's gap, in spreads.
     constexpr double profileGap = 0.5;
-    /// The least share of what the shading and the fold leave of the skin that the dip explains, and the least share
-    /// of each side's weight in the dip that lies on bare skin.
-    constexpr double minFit = 0.08, minSideCover = 0.9;
+    /// The least share of what the shading and the fold leave of the skin that the dip explains.
+    constexpr double minFit = 0.08;
     /// How much more a red spot on a fold may darken the blue than the green: the fold's shade is bluer.
     constexpr float mostBlueShare = 1.1F;
     auto spot = dipOf(FoldedFit(logs, judging, spread, profileGap * spread).dipAbout(place), judging);
@@ -1474,6 +1480,60 @@ std::optional<RoundSpot> dipWithoutItsOwnShade(const cv::Mat3f& logs, const Judg
     return spot;
 }
 
+/// In face units: the least spread of a dip that is moved to its spot's centre; see `recentred`. A smaller one's fit
+/// holds too little of the skin to say where that centre lies.
+constexpr float minMovedScale = 0.04F;
+
+/// A larger spot's plain dip is fitted at a core, the darkest point of a softened signal, which the shading's slope or
+/// the end of the bare skin beside the spot draws off the spot's centre. Fitted there, the dip came out narrower or
+/// shallower than the spot, and its lift left up to half of it, in the spot's own colour. So the dip that stands for a
+/// spot is moved, by steps of a quarter of `scale` and no further than half of it, to where a dip no narrower explains
+/// more of the skin and would still be lifted. Of the dips that are weighed against each other, only the one that
+/// stands is moved: moved before they were weighed, a dip came out deeper than a looser fit beside it, which then stood
+/// no longer, and the rim that this fit would have left was not fitted again. Nor is a dip moved whose body lies on
+/// some side more off the bare skin than on it: the skin on the other sides alone holds its centre there, and a move
+/// slid it further off the skin, where nothing tells against it, and its lift left more of the spot.
+RoundSpot recentred(const cv::Mat3f& logs, const Judging& judging, RoundSpot spot, float spotScale, double scale) {
+    constexpr double stepShare = 0.25, mostShift = 0.5;
+    constexpr int mostSteps = 2;
+    constexpr double minCover = 0.5;
+    if (spot.sides.leastCover < minCover) return spot;
+    const int step = std::max(1, cvRound(stepShare * scale));
+    const cv::Point origin = spot.centre;
+    for (int round = 0; round < mostSteps; ++round) {
+        std::optional<RoundSpot> better;
+        for (const cv::Point offset :
+             {cv::Point(step, 0), cv::Point(-step, 0), cv::Point(0, step), cv::Point(0, -step)}) {
+            const cv::Point centre = spot.centre + offset;
+            if (apart(centre, origin) > mostShift * scale + 0.5 || !cv::Rect({}, logs.size()).contains(centre))
+                continue;
+            const auto moved = dipAt(logs, judging, centre, scale);
+            if (moved && isLifted(*moved, spotScale) && moved->spread >= spot.spread &&
+                moved->fit > (better ? better->fit : spot.fit))
+                better = moved;
+        }
+        if (!better) break;
+        spot = *better;
+    }
+    return spot;
+}
+
+/// A dip of the green without shade is fitted at a core, which the shading's slope draws off the spot's centre as it
+/// does for the other signals. Judged by the skin within its body, such a dip darkens the side towards that centre
+/// more than the others, and is turned down as uneven though it explains most of that skin: on the cheek below the
+/// lens of glasses one lay a pixel and a half off the spot and left all of it. Here it is moved as a dip that stands
+/// for a spot is, and the dip moved is judged again. Only where bare skin lies on every side of it: with a side off
+/// the skin, a move evens out the sides that remain, and at the lower edge of the chin of a face without a spot, one
+/// so moved took the start of the shadow below the chin for a spot.
+std::optional<RoundSpot> movedWithoutShade(const cv::Mat3f& logs, const Judging& judging,
+                                           const std::optional<RoundSpot>& spot, float spotScale, double scale) {
+    if (!spot || spotScale < minMovedScale || !isLifted(*spot, spotScale)) return std::nullopt;
+    RoundSpot moved = recentred(logs, judging, *spot, spotScale, scale);
+    if (!liftedWithoutShade(moved, spotScale) || moved.sides.leastCover < minSideCover) return std::nullopt;
+    moved.moved = true;
+    return moved;
+}
+
 /// The dips to lift among those fitted at `places`, at `spotScale` in face units and `scale` in pixels. `outshone`:
 /// whether the places are cores that a stronger place beside them outshone; see `outshoneCentresOf`. `unlifted`, where
 /// given, gathers the places on a fold where the plain fit found a dip and no fit lifted one.
@@ -1488,7 +1548,11 @@ std::vector<Fitted> liftedDipsAt(const cv::Mat3f& logs, const cv::Mat1b& places,
     for (const cv::Point centre : centres) {
         auto spot = dipAt(logs, judging, centre, scale);
         if (judging.bodyReach > 0 && !liftedWithoutShade(spot, spotScale)) {
-            if (auto own = dipWithoutItsOwnShade(logs, judging, centre, scale, spotScale)) spot = std::move(own);
+            if (auto own = dipWithoutItsOwnShade(logs, judging, centre, scale, spotScale)) {
+                spot = std::move(own);
+            } else if (auto moved = movedWithoutShade(logs, judging, spot, spotScale, scale)) {
+                spot = std::move(moved);
+            }
         }
         const bool found = spot.has_value();
         const float plainDepth = found ? spot->depth[1] : 0.0F;
@@ -1723,40 +1787,6 @@ const Fitted& standingFor(const Fitted& best, const std::vector<Fitted>& fitted,
     return *widest;
 }
 
-/// A larger spot's plain dip is fitted at a core, the darkest point of a softened signal, which the shading's slope or
-/// the end of the bare skin beside the spot draws off the spot's centre. Fitted there, the dip came out narrower or
-/// shallower than the spot, and its lift left up to half of it, in the spot's own colour. So the dip that stands for a
-/// spot is moved, by steps of a quarter of `scale` and no further than half of it, to where a dip no narrower explains
-/// more of the skin and would still be lifted. Only the dip that stands is moved: moved before the fits were weighed
-/// against each other, a dip came out deeper than a looser fit beside it, which then stood no longer, and the rim that
-/// this fit would have left was not fitted again. Nor is a dip moved whose body lies on some side more off the bare
-/// skin than on it: the skin on the other sides alone holds its centre there, and a move slid it further off the skin,
-/// where nothing tells against it, and its lift left more of the spot.
-RoundSpot recentred(const cv::Mat3f& logs, const Judging& judging, RoundSpot spot, float spotScale, double scale) {
-    constexpr double stepShare = 0.25, mostShift = 0.5;
-    constexpr int mostSteps = 2;
-    constexpr double minCover = 0.5;
-    if (spot.sides.leastCover < minCover) return spot;
-    const int step = std::max(1, cvRound(stepShare * scale));
-    const cv::Point origin = spot.centre;
-    for (int round = 0; round < mostSteps; ++round) {
-        std::optional<RoundSpot> better;
-        for (const cv::Point offset :
-             {cv::Point(step, 0), cv::Point(-step, 0), cv::Point(0, step), cv::Point(0, -step)}) {
-            const cv::Point centre = spot.centre + offset;
-            if (apart(centre, origin) > mostShift * scale + 0.5 || !cv::Rect({}, logs.size()).contains(centre))
-                continue;
-            const auto moved = dipAt(logs, judging, centre, scale);
-            if (moved && isLifted(*moved, spotScale) && moved->spread >= spot.spread &&
-                moved->fit > (better ? better->fit : spot.fit))
-                better = moved;
-        }
-        if (!better) break;
-        spot = *better;
-    }
-    return spot;
-}
-
 /// A dip of the last resort stands only where no other dip, however narrow, lies near it: lifted on top of a pore or
 /// of part of the spot lifted already, it took the cheek paler than the skin around. Of those near each other, the
 /// widest stands: each share is of a body of its own, so no two are weighed against each other, and where the one
@@ -1784,9 +1814,6 @@ void standForEachSpot(RoundFindings& findings, cv::Mat1b& lifted, const std::vec
                       const cv::Mat3f& logs, float unit) {
     /// In face units: the least spread of a dip for which a wider fit may stand; see `standingFor`.
     constexpr float minStandingScale = 0.04F;
-    /// In face units: the least spread of a dip that is moved to its spot's centre; see `recentred`. A smaller one's
-    /// fit holds too little of the skin to say where that centre lies.
-    constexpr float minMovedScale = 0.04F;
     for (const Fitted& best : fitted) {
         const auto near = [&](const RoundSpot& kept) { return ofOneSpot(best.first, kept); };
         if (std::ranges::any_of(findings.dips, near)) continue;
