@@ -1436,12 +1436,18 @@ std::optional<RoundSpot> dipAcrossFold(const cv::Mat3f& logs, const Judging& jud
     return spot;
 }
 
-/// Whether a dip judged by the skin within its body alone is lifted: it has tests of its own; see `shadelessSignalOf`.
-/// On the cheek of a face without a spot a shallow one so judged took the skin's own shading beside the nose for one,
-/// and on a smaller portrait one darker in the red than in the green, which no red spot is, took the rim of glasses.
+/// Whether a dip judged by the skin within its body alone has the depth and the colour of a spot: it has tests of its
+/// own; see `shadelessSignalOf`. On the cheek of a face without a spot a shallow one so judged took the skin's own
+/// shading beside the nose for one, and on a smaller portrait one darker in the red than in the green, which no red
+/// spot is, took the rim of glasses.
+bool deepAndRedAsASpotWithoutShade(const RoundSpot& spot) {
+    return spot.depth[1] >= minShadedSpotDepth && spot.depth[1] <= deepestShadedSpot && spot.depth[0] < spot.depth[1] &&
+           !darkensBlueMore(spot);
+}
+
+/// Whether a dip judged by the skin within its body alone is lifted.
 bool liftedWithoutShade(const std::optional<RoundSpot>& spot, float spotScale) {
-    return spot && spot->depth[1] >= minShadedSpotDepth && spot->depth[1] <= deepestShadedSpot &&
-           spot->depth[0] < spot->depth[1] && darkensEverySideAlike(spot->sides) && !darkensBlueMore(*spot) &&
+    return spot && deepAndRedAsASpotWithoutShade(*spot) && darkensEverySideAlike(spot->sides) &&
            isLifted(*spot, spotScale);
 }
 
@@ -1521,13 +1527,14 @@ RoundSpot recentred(const cv::Mat3f& logs, const Judging& judging, RoundSpot spo
 /// A dip of the green without shade is fitted at a core, which the shading's slope draws off the spot's centre as it
 /// does for the other signals. Judged by the skin within its body, such a dip darkens the side towards that centre
 /// more than the others, and is turned down as uneven though it explains most of that skin: on the cheek below the
-/// lens of glasses one lay a pixel and a half off the spot and left all of it. Here it is moved as a dip that stands
-/// for a spot is, and the dip moved is judged again. Only where bare skin lies on every side of it: with a side off
-/// the skin, a move evens out the sides that remain, and at the lower edge of the chin of a face without a spot, one
-/// so moved took the start of the shadow below the chin for a spot.
+/// lens of glasses one lay two pixels off the spot and left all of it. Here such a dip, where it fails by its sides
+/// alone, is moved as a dip that stands for a spot is, and the dip moved is judged again. Only where bare skin lies on
+/// every side of it: with a side off the skin, a move evens out the sides that remain, and at the lower edge of the
+/// chin of a face without a spot, one so moved took the start of the shadow below the chin for a spot.
 std::optional<RoundSpot> movedWithoutShade(const cv::Mat3f& logs, const Judging& judging,
                                            const std::optional<RoundSpot>& spot, float spotScale, double scale) {
-    if (!spot || spotScale < minMovedScale || !isLifted(*spot, spotScale)) return std::nullopt;
+    if (!spot || spotScale < minMovedScale || !deepAndRedAsASpotWithoutShade(*spot) || !isLifted(*spot, spotScale))
+        return std::nullopt;
     RoundSpot moved = recentred(logs, judging, *spot, spotScale, scale);
     if (!liftedWithoutShade(moved, spotScale) || moved.sides.leastCover < minSideCover) return std::nullopt;
     moved.moved = true;
