@@ -198,6 +198,11 @@ Picture mirrored(const Picture& picture) {
                        [&](int x, int y) { return pixelAt(picture, picture.width - 1 - x, y); });
 }
 
+Picture upsideDown(const Picture& picture) {
+    return makePicture({picture.width, picture.height},
+                       [&](int x, int y) { return pixelAt(picture, x, picture.height - 1 - y); });
+}
+
 /// With red, green and blue taken from the channels `turns` further on.
 Picture withColoursTurned(const Picture& picture, int turns) {
     return makePicture({picture.width, picture.height}, [&](int x, int y) {
@@ -244,6 +249,18 @@ TEST(AutoCutout, TheFinerCutLeavesOutAThingBehindTheObjectThatTheCoarserCutToldA
         Rig rig(package, scene.picture);
         EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.9) << package;
     }
+}
+
+TEST(AutoCutout, TheFinerCutKeepsWhatTheStrokeRanOverThatTheCoarserCutKept) {
+    // The object, filled with the portrait upside down, over the portrait in turned colours: the stroke runs over the
+    // sitter's dark uniform and, at its bend, her white collar. The finer picture's edges took the stroke on the
+    // uniform for the backdrop, and the finer cut kept little but the collar and the skin beside it, an overlap of
+    // 0.15, where the quick cut kept the uniform too and came to 0.79.
+    const Picture portrait = test::portrait().picture;
+    const Composite& composite = test::composite("an object partly of the backdrop's colours");
+    const CompositeScene scene = sceneOf(composite, {withColoursTurned(portrait, 2), upsideDown(portrait)});
+    Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
+    EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.75);
 }
 
 TEST(AutoCutout, TheFinerCutLeavesOutAFaceOfTheObjectsColoursBesideIt) {

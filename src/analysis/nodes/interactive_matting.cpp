@@ -107,6 +107,10 @@ constexpr double finerReach = 0.02;
 /// Of the finer cut: a part that lies beyond that reach and is larger is another thing, which the finer picture's
 /// edges let in, where the coarser cut has found an object of about the same size.
 constexpr double largestFinerPart = 0.1;
+/// Of the stroke: a part that the coarser cut keeps and the finer one leaves out, and that holds more of it, was
+/// stroked over as the object. Where it holds less, the coarser cut has only run on along the stroke's rim, over what a
+/// rough stroke runs over beside the object.
+constexpr double leastStrokeLeftOut = 0.05;
 /// Of the finer cut: a coarser one that keeps less may have mistaken a part of the object for all of it.
 constexpr double leastCoarserShare = 0.5;
 /// Intersection over union: how much of what the finer cut from the frame keeps the coarser one has to keep too, for
@@ -838,6 +842,27 @@ cv::Mat1b judgedAgain(const Sketch& finer, const cv::Mat1b& object, const cv::Ma
     return partsTouching((labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD), finer.stroke);
 }
 
+/// The parts of `coarser` that the finer cut `kept` leaves out and that hold much of the stroke. The finer picture
+/// shows more edges within the object, and where its first guess stops at one, as where the stroke's seeds lost a
+/// dark and calm part of the object that the finer picture joins to the backdrop, its cuts leave out what the user
+/// stroked over; the coarser cut, which does not see that edge, keeps it.
+cv::Mat1b strokedPartsLeftOut(const cv::Mat1b& stroke, const cv::Mat1b& kept, const cv::Mat1b& coarser) {
+    cv::Mat1i parts;
+    // Slivers along the outline, where the two cuts differ by a pixel or two, make many parts.
+    const int count = cv::connectedComponents(coarser & ~kept, parts, 4);
+    std::vector<int> strokedOf(static_cast<std::size_t>(count));
+    for (int i = 0; i < static_cast<int>(parts.total()); ++i) {
+        if (stroke(i) != 0) ++strokedOf[static_cast<std::size_t>(parts(i))];
+    }
+    const double least = leastStrokeLeftOut * cv::countNonZero(stroke);
+    cv::Mat1b leftOut(kept.size());
+    leftOut.forEach([&](std::uint8_t& out, const int* at) {
+        const int part = parts(at[0], at[1]);
+        out = part > 0 && strokedOf[static_cast<std::size_t>(part)] >= least ? 255 : 0;
+    });
+    return leftOut;
+}
+
 cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& object, const cv::Mat1b& stroke);
 
 /// The cut of the finer sketch, with a `coarser` one of the same picture cut beside it as a second opinion. All six
@@ -901,6 +926,10 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
     const bool allDoubtful =
         found.by == Cut::fromFrame && ((coarserCut.by == Cut::first && !seconded) || tookOtherThings);
     found.object = judgedAgain(finer, found.object, allDoubtful ? opinion : nearCoarser);
+    // What the coarser cut keeps of what was stroked over, the finer cut keeps too: the coarser cut is less misled by
+    // the fine edges that stopped it. What the finer cut leaves out only along the stroke's rim is its own finer view.
+    found.object |= strokedPartsLeftOut(
+        cuts.stroke(), found.regained.empty() ? found.object : cv::Mat1b(found.object | found.regained), coarserObject);
     found.behindCoarser = resized(behindCoarser.get(), found.object.size()) > 127;
     return found;
 }
