@@ -457,6 +457,39 @@ TEST(AutoCutout, AStrokeOverASaucerLeavesOutTheShadowThatItsRimFadesInto) {
     expectBothCutsKeep(table, {{0.4, 0.5}, {0.55, 0.6}, {0.7, 0.55}}, saucer, 0.95);
 }
 
+TEST(AutoCutout, AStrokeOverASaucerAloneKeepsTheCupOnItWithItsRimAndCoffee) {
+    // A cup seen from above on its saucer, on a wooden table, with a stroke across the saucer below the cup: the first
+    // guess stopped at the cup's white rim, and the cuts left out the rim and the coffee that it rings, whose colours
+    // are about the wood's, an overlap of 0.76.
+    const auto inEllipse = [](double x, double y, glm::dvec2 centre, glm::dvec2 radii) {
+        return std::hypot((x - centre.x) / radii.x, (y - centre.y) / radii.y) < 1;
+    };
+    const glm::dvec2 rim(200, 95);
+    const auto onCup = [&](double x, double y) {
+        if (inEllipse(x, y, {200, 185}, {165, 110})) return true;
+        for (int down = 0; down <= 70; down += 2) {
+            if (inEllipse(x, y, rim + glm::dvec2(0, down), {85, 55})) return true;
+        }
+        return false;
+    };
+    Random random(9);
+    const Picture table = makePicture(size, [&](int x, int y) {
+        const double grain = 14 * std::sin(0.8 * y + 3 * std::sin(0.03 * x)) + 16 * random.uniform();
+        const int noise = int(6 * random.uniform());
+        if (inEllipse(x, y, rim, {76, 47})) return Pixel(glm::ivec3(190, 128, 78) + noise, 255);
+        if (inEllipse(x, y, rim, {85, 55})) return Pixel(glm::ivec3(236, 228, 218) + noise, 255);
+        // The cup's right side is in its own shade.
+        if (onCup(x, y))
+            return Pixel((x > 200 && y > 95 ? glm::ivec3(128, 28, 14) : glm::ivec3(150, 34, 16)) + noise, 255);
+        return Pixel(glm::ivec3(glm::dvec3(200, 140, 90) + grain), 255);
+    });
+    std::vector<bool> cup;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) cup.push_back(onCup(x + 0.5, y + 0.5));
+    }
+    expectBothCutsKeep(table, {{0.2, 0.75}, {0.5, 0.82}, {0.8, 0.75}}, cup, 0.95);
+}
+
 TEST(AutoCutout, TheMatteKeepsTheHighlightAlongAGlossyRim) {
     // A white highlight just inside the rim of a red disc on wood is like neither colour: taken for a mix of the two,
     // it was cut away, and the rim beyond it left in dashes.

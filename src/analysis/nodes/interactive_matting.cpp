@@ -132,6 +132,15 @@ constexpr double leastThingBehindThickness = 0.4;
 /// Of the object's solidity, its area over that of its convex hull: a part whose loss leaves the rest less solid by
 /// more than this was holding it together, as the joint of a bent arm does.
 constexpr double largestSolidityLoss = 0.1;
+/// Of the picture's longer side: how near to the first guess a part's outline counts as along it. A guess by edges
+/// stops a few pixels short of a sharp rim, in the shade along it.
+constexpr double alongGuess = 0.02;
+/// Of a part's outline: where more lies along the first guess, the part lies within the object's outline rather than
+/// beside it.
+constexpr double leastOutlineAlongGuess = 0.5;
+/// Of the first guess's solidity: a part whose addition leaves it more solid by this much fills a gap in its outline,
+/// as the top of a cup seen from above does.
+constexpr double leastSolidityGain = 0.1;
 /// Of the picture's longer side: how far around a part the backdrop beside it is sampled.
 constexpr double shadowBeside = 0.03;
 /// Of the stroke: where more of it lies on a person below one of the faces, the person was meant, whatever parts of
@@ -447,6 +456,70 @@ cv::Mat1b unlikeColoursOf(const cv::Mat3f& lab, const cv::Mat1b& marked, const c
     return unlike;
 }
 
+/// The area over that of the convex hull.
+double solidityOf(const cv::Mat1b& mask) {
+    std::vector<cv::Point> points;
+    cv::findNonZero(mask, points);
+    if (points.size() < 3) return 1;
+    std::vector<cv::Point> hull;
+    cv::convexHull(points, hull);
+    return cv::countNonZero(mask) / std::max(cv::contourArea(hull), 1.0);
+}
+
+/// The first guess with the parts beside it that complete it. A strong edge within the object, as the white rim of a
+/// cup seen from above, can give the frame's side of the watershed all that the rim rings, the coffee too, and the
+/// colour models then learn those colours as the backdrop's. Such a part has colours unlike the band along the frame
+/// outside the guess, runs along the guess for most of its outline, and fills a gap in the guess's outline. A thing
+/// behind the object of colours as unlike shows more of its own round, and leaves the object less solid, not more.
+cv::Mat1b completedGuessOf(const SketchPicture& sketched, const cv::Mat1b& guess) {
+    const cv::Mat1b backdrop = frameBandOf(guess.size()) & ~guess;
+    if (cv::countNonZero(backdrop) < strokeColours) return guess;
+    cv::Mat1b unlike = unlikeColoursOf(sketched.lab, backdrop, ~guess);
+    cv::morphologyEx(unlike, unlike, cv::MORPH_OPEN, {});
+    const int reach = std::max(1, cvRound(alongGuess * std::max(guess.cols, guess.rows)));
+    const cv::Mat disc = cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * reach + 1, 2 * reach + 1});
+    cv::Mat1b object = guess.clone();
+    double solidity = solidityOf(object);
+    for (bool grew = true; grew;) {
+        grew = false;
+        cv::Mat1b near;
+        cv::dilate(object, near, disc);
+        cv::Mat1i parts;
+        cv::Mat1i stats;
+        cv::Mat centroids;
+        const int count = cv::connectedComponentsWithStats(unlike & ~object, parts, stats, centroids, 4);
+        // Most parts lie far from the guess, and each is looked at only where it comes near, and only around itself.
+        std::vector<bool> isNear(static_cast<std::size_t>(count));
+        for (int i = 0; i < static_cast<int>(parts.total()); ++i) {
+            if (near(i) != 0) isNear[static_cast<std::size_t>(parts(i))] = true;
+        }
+        for (int part = 1; part < count; ++part) {
+            if (!isNear[static_cast<std::size_t>(part)]) continue;
+            const cv::Rect box = cv::Rect(stats(part, cv::CC_STAT_LEFT) - 1, stats(part, cv::CC_STAT_TOP) - 1,
+                                          stats(part, cv::CC_STAT_WIDTH) + 2, stats(part, cv::CC_STAT_HEIGHT) + 2) &
+                                 cv::Rect({}, guess.size());
+            const cv::Mat1b piece = parts(box) == part;
+            // With what it rings, as the rim rings the coffee, whose colours may be the backdrop's.
+            const cv::Mat1b edgeOfBox =
+                ~FrameLines::line(box.size(), cv::Rect(1, 1, box.width - 2, box.height - 2) & cv::Rect({}, box.size()));
+            const cv::Mat1b filled = ~partsTouching(~piece, edgeOfBox) & ~object(box);
+            cv::Mat1b outline;
+            cv::dilate(filled, outline, {});
+            outline &= ~filled;
+            if (cv::countNonZero(outline & near(box)) <= leastOutlineAlongGuess * cv::countNonZero(outline)) continue;
+            cv::Mat1b completed = object.clone();
+            completed(box) |= filled;
+            if (const double completedSolidity = solidityOf(completed);
+                completedSolidity >= solidity + leastSolidityGain) {
+                object = completed;
+                solidity = completedSolidity;
+                grew = true;
+            }
+        }
+    }
+    return object;
+}
+
 /// Made with the colour models of the object fitted to the first guess, and those of the backdrop to where the band
 /// along the frame is plain. Where the object's own colours fill most of the picture, what lies outside the first guess
 /// is mostly more of the object, and would teach the backdrop its colours. Empty where the frame has too little that is
@@ -683,7 +756,9 @@ struct Found {
 /// own.
 class Cuts {
 public:
-    explicit Cuts(const Sketch& sketch) : sketch_(sketch), first_(guessFromEdges(sketch.sketched, sketch.stroke)) {}
+    explicit Cuts(const Sketch& sketch) : sketch_(sketch), first_(guessFromEdges(sketch.sketched, sketch.stroke)) {
+        first_.object = completedGuessOf(sketch.sketched, first_.object);
+    }
 
     void make(Cut which) {
         const SketchPicture& picture = sketch_.sketched;
@@ -932,16 +1007,6 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
         cuts.stroke(), found.regained.empty() ? found.object : cv::Mat1b(found.object | found.regained), coarserObject);
     found.behindCoarser = resized(behindCoarser.get(), found.object.size()) > 127;
     return found;
-}
-
-/// The area over that of the convex hull.
-double solidityOf(const cv::Mat1b& mask) {
-    std::vector<cv::Point> points;
-    cv::findNonZero(mask, points);
-    if (points.size() < 3) return 1;
-    std::vector<cv::Point> hull;
-    cv::convexHull(points, hull);
-    return cv::countNonZero(mask) / std::max(cv::contourArea(hull), 1.0);
 }
 
 /// Each part, numbered as in `parts` from 1 to `count` less one, grown over the rest of the object against the
