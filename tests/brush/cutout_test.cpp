@@ -655,12 +655,11 @@ TEST(AutoCutout, AStrokeFromAnEyeOverACheekOutOfFocusKeepsTheFace) {
 }
 
 /// The same face with the cheek out of focus fading towards the wall's colours, so that it meets the wall with a weak
-/// step only.
-Picture furryFaceWithACheekFadingIntoTheWall() {
+/// step only, of `stepLeft` of the way from the cheek's colours to the wall's.
+Picture furryFaceWithACheekFadingIntoTheWall(double stepLeft = 0.2) {
     const Picture face = furryFaceWithACheekOutOfFocus();
     constexpr int fadeFrom = 250;
     constexpr int edge = 330;
-    constexpr double stepLeft = 0.2;
     return makePicture(size, [&](int x, int y) {
         if (!onFurryFace(x, y) || y <= 140 || x < fadeFrom) return pixelAt(face, x, y);
         const glm::dvec3 wall(215, 190 - y / 20, 175 - y / 15);
@@ -682,6 +681,41 @@ TEST(AutoCutout, AStrokeOverTheSharpPartOfAFaceKeepsASmallerCheekOutOfFocus) {
     expectEachStrokeKeepsTheFace(furryFaceWithACheekOutOfFocus({260, 180}),
                                  {{{0.35, 0.1}, {0.4, 0.5}, {0.35, 0.9}}, {{0.25, 0.45}, {0.45, 0.45}, {0.6, 0.45}}},
                                  0.95);
+}
+
+bool onEarOutOfFocus(int x, int y) {
+    return onFurryFace(x, y) && x > 240 && y < 90;
+}
+
+/// The face with its cheek fading into the wall without a step, and an ear out of focus above it, plain and of about
+/// the wall's colours, that runs off the top of the frame.
+Picture furryFaceWithAnEarOutOfFocus() {
+    const Picture face = furryFaceWithACheekFadingIntoTheWall(0);
+    return makePicture(size, [&](int x, int y) {
+        return onEarOutOfFocus(x, y) ? Pixel(glm::ivec3(205 - y / 10, 180 - y / 12, 168 - y / 15), 255)
+                                     : pixelAt(face, x, y);
+    });
+}
+
+TEST(AutoCutout, AStrokeFromAnEyeOverACheekFadingIntoTheWallKeepsTheEarOutOfFocus) {
+    // The stroke's only seeds lay on the eye, and the cut from the frame, whose models of the object were fitted to
+    // little but the eye, took the ear for the wall: both packages kept half of it.
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, furryFaceWithAnEarOutOfFocus());
+        const Picture cut = paint(rig.set("brush_size", 16), {{0.64, 0.42}, {0.7, 0.55}, {0.64, 0.7}}).picture();
+        const FaceKept counts = faceKeptBy(cut);
+        int ear = 0;
+        int earKept = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                ear += int(onEarOutOfFocus(x, y));
+                earKept += int(onEarOutOfFocus(x, y) && pixelAt(cut, x, y).a > 127);
+            }
+        }
+        EXPECT_GT(earKept, 0.9 * ear) << package;
+        EXPECT_GT(counts.kept, 0.95 * counts.face) << package;
+        EXPECT_LT(counts.besideKept, 0.01 * (int(size.area()) - counts.face)) << package;
+    }
 }
 
 TEST(AutoCutout, AFaceThatFillsTheFrameLeavesOutTheFurBesideItAlongASideThatItDoesNotReach) {

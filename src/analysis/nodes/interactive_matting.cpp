@@ -524,9 +524,15 @@ cv::Mat1b completedGuessOf(const SketchPicture& sketched, const cv::Mat1b& guess
 /// along the frame is plain. Where the object's own colours fill most of the picture, what lies outside the first guess
 /// is mostly more of the object, and would teach the backdrop its colours. Empty where the frame has too little that is
 /// plain, where the cut still keeps much of that, or where it takes in other things along the frame. The models and
-/// the edges are those of `colours`, the picture's own or another space's, which `colourCut` cuts.
+/// the edges are those of `colours`, the picture's own or another space's, which `colourCut` cuts. Where `fewSeeds`,
+/// the stroke met little of the object, and the guess may hold little but what it met, as an eye: models of the object
+/// fitted to that alone take a part of the object out of focus for the plain backdrop, whose colours it nearly has, as
+/// a cat's ear before a wall. Once the cut has found the object, they are fitted again to all that it found, the
+/// backdrop's still to the plain band alone, and the round is made again; it stands where it passes the same guards.
+/// That round does not hold the band for backdrop, which would blind the guards to models that no longer tell the two
+/// apart.
 cv::Mat1b cutFromFrame(ColourCut& colourCut, const SketchPicture& sketched, const cv::Mat3b& colours,
-                       const cv::Mat1b& guess, const cv::Mat1b& seeds) {
+                       const cv::Mat1b& guess, const cv::Mat1b& seeds, bool fewSeeds) {
     const cv::Mat3b& picture = sketched.picture;
     const cv::Mat3f& lab = sketched.lab;
     const cv::Mat1b inBand = frameBandOf(picture.size());
@@ -557,6 +563,17 @@ cv::Mat1b cutFromFrame(ColourCut& colourCut, const SketchPicture& sketched, cons
         colourCut.cut(labels, models, 1, ColourCut::Fit::frozen);
         cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
     }
+    if (fewSeeds && isOfTheObject(cut)) {
+        ColourModels learnt = modelsOf(colours, backdrop, cut & ~backdrop);
+        cv::Mat1b relabelled(picture.size(), cv::GC_PR_BGD);
+        relabelled.setTo(cv::GC_PR_FGD, object | cut);
+        colourCut.cut(relabelled, learnt, 1, ColourCut::Fit::frozen);
+        if (const cv::Mat1b grown = (relabelled == cv::GC_PR_FGD) | (relabelled == cv::GC_FGD); isOfTheObject(grown)) {
+            labels = relabelled;
+            models = std::move(learnt);
+            cut = grown;
+        }
+    }
     if (isOfTheObject(cut)) {
         colourCut.cut(labels, models, 1, ColourCut::Fit::again);
         cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
@@ -583,7 +600,7 @@ cv::Mat1b widerCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, con
     const auto cutIn = [&](const ColourCut& fresh, const cv::Mat3b& colours) {
         ColourCut colourCut(fresh);
         const auto keptOf = [&](const cv::Mat1b& object) {
-            const cv::Mat1b cut = cutFromFrame(colourCut, sketched, colours, guess, object);
+            const cv::Mat1b cut = cutFromFrame(colourCut, sketched, colours, guess, object, fewSeeds);
             return cut.empty() ? cut : partsTouching(cut, stroke);
         };
         cv::Mat1b cut = keptOf(seeds);
