@@ -273,6 +273,18 @@ TEST(AutoCutout, TheFinerCutLeavesOutAFaceOfTheObjectsColoursBesideIt) {
     EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.65);
 }
 
+TEST(AutoCutout, TheFinerCutLeavesOutAThinThingThatRunsOnBesideTheHandle) {
+    // A spoon filled with the skin of the mirrored portrait, over the flag, whose gold pole runs up behind the top of
+    // the handle. The finer cut kept the pole from there to the frame, within its reach of the coarser outline along
+    // the handle: an overlap of 0.75, where the quick cut came to 0.995.
+    const Picture portrait = test::portrait().picture;
+    Composite composite = test::composite("a spoon with a thin handle");
+    composite.fills[1] = {{0.35, 0.35}, 0.2};
+    const CompositeScene scene = sceneOf(composite, {portrait, mirrored(portrait)});
+    Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
+    EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.9);
+}
+
 TEST(AutoCutout, TheFinerCutLeavesOutAThingBehindTheObjectThatTheStrokeDoesNotTouch) {
     // A cup before a bowl, each filled with the portrait, the bowl's in other hues. The finer first cut kept the bowl
     // with the cup, twice the cup's area, where the coarser cut kept the cup alone: an overlap of 0.46.

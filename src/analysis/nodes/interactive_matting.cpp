@@ -107,6 +107,10 @@ constexpr double finerReach = 0.02;
 /// Of the finer cut: a part that lies beyond that reach and is larger is another thing, which the finer picture's
 /// edges let in, where the coarser cut has found an object of about the same size.
 constexpr double largestFinerPart = 0.1;
+/// In its own widths: how far from the coarser cut a thin strip that the finer cut adds may run and still be a finer
+/// shape of the object's outline, as a rim along it. One that runs farther, as a pole behind a thin handle, is a thing
+/// beside the object.
+constexpr double largestStripRun = 2;
 /// Of the stroke: a part that the coarser cut keeps and the finer one leaves out, and that holds more of it, was
 /// stroked over as the object. Where it holds less, the coarser cut has only run on along the stroke's rim, over what a
 /// rough stroke runs over beside the object.
@@ -911,12 +915,44 @@ private:
     cv::Mat1b object_, held_, wider_, regained_;
 };
 
-/// The parts of the finer cut that lie beyond `coarser` and that the stroke does not touch, judged again by a colour
-/// cut whose models are learnt only where the two cuts agree, as object or as backdrop. A part that the finer cut
-/// mistook for the object, as a thing beside it of about its colours, is more like the backdrop around it.
-cv::Mat1b judgedAgain(const Sketch& finer, const cv::Mat1b& object, const cv::Mat1b& coarser) {
+/// The parts that `object` adds to `coarser` and the stroke that are strips running off them: no deeper from their
+/// middle to their edge than `reach`, and reaching farther from them than `largestStripRun` times their width. A strip
+/// so thin lies within that reach of the coarser cut all along where it runs beside it, so that lying within it says
+/// nothing of whether it is of the object.
+cv::Mat1b stripsRunningOff(const cv::Mat1b& object, const cv::Mat1b& coarser, const cv::Mat1b& stroke, int reach) {
+    const cv::Mat1b agreed = coarser | stroke;
+    const cv::Mat1b added = object & ~agreed;
+    cv::Mat1i parts;
+    const int count = cv::connectedComponents(added, parts, 4);
+    cv::Mat1f depth;
+    cv::Mat1f away;
+    cv::distanceTransform(added, depth, cv::DIST_L2, 3);
+    cv::distanceTransform(~agreed, away, cv::DIST_L2, 3);
+    std::vector<float> deepest(static_cast<std::size_t>(count));
+    std::vector<float> farthest(static_cast<std::size_t>(count));
+    for (int i = 0; i < static_cast<int>(parts.total()); ++i) {
+        const auto part = static_cast<std::size_t>(parts(i));
+        deepest[part] = std::max(deepest[part], depth(i));
+        farthest[part] = std::max(farthest[part], away(i));
+    }
+    cv::Mat1b strips(object.size());
+    strips.forEach([&](std::uint8_t& out, const int* at) {
+        const auto part = static_cast<std::size_t>(parts(at[0], at[1]));
+        out = part > 0 && deepest[part] <= static_cast<float>(reach) &&
+                      farthest[part] > largestStripRun * 2 * deepest[part]
+                  ? 255
+                  : 0;
+    });
+    return strips;
+}
+
+/// The parts of the finer cut that lie beyond `coarser` and that the stroke does not touch, and the `strips` that run
+/// off it, judged again by a colour cut whose models are learnt only where the two cuts agree, as object or as
+/// backdrop. A part that the finer cut mistook for the object, as a thing beside it of about its colours, is more like
+/// the backdrop around it.
+cv::Mat1b judgedAgain(const Sketch& finer, const cv::Mat1b& object, const cv::Mat1b& coarser, const cv::Mat1b& strips) {
     const cv::Mat1b added = object & ~coarser;
-    const cv::Mat1b doubted = added & ~partsTouching(added, finer.stroke);
+    const cv::Mat1b doubted = (added & ~partsTouching(added, finer.stroke)) | strips;
     if (cv::countNonZero(doubted) <= leastDoubtedShare * cv::countNonZero(object)) return object;
     cv::Mat1b agreedObject;
     cv::Mat1b agreedBackdrop;
@@ -1017,7 +1053,10 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
     // as well as show its ear.
     const bool allDoubtful =
         found.by == Cut::fromFrame && ((coarserCut.by == Cut::first && !seconded) || tookOtherThings);
-    found.object = judgedAgain(finer, found.object, allDoubtful ? opinion : nearCoarser);
+    // Where the finer cut runs on along a thin thing beside the object, as a pole behind a thin handle, the stretch of
+    // it within the reach of a finer shape would otherwise teach the judging cut its colours as the object's.
+    found.object = judgedAgain(finer, found.object, allDoubtful ? opinion : nearCoarser,
+                               stripsRunningOff(found.object, opinion, cuts.stroke(), reach));
     // What the coarser cut keeps of what was stroked over, the finer cut keeps too: the coarser cut is less misled by
     // the fine edges that stopped it. What the finer cut leaves out only along the stroke's rim is its own finer view.
     found.object |= strokedPartsLeftOut(
