@@ -12,7 +12,8 @@ const std::string eyeDetail = "eye_detail_ovix+";
 int maskAt(const AlgorithmImage& mask, glm::vec2 place) {
     const glm::ivec2 pixel =
         (PaintedFace::origin + PaintedFace::unitPixels * place) / PaintedFace::size.vec() * mask.size().vec();
-    return mask.bytes()[static_cast<std::size_t>(pixel.y * mask.size().width + pixel.x)];
+    return mask.bytes()[static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(mask.size().width) +
+                        static_cast<std::size_t>(pixel.x)];
 }
 
 TEST(SkinMask, LearnsFromTheFaceFindsNoneWithoutOneAndYieldsToTheApp) {
@@ -41,7 +42,7 @@ Picture withNeckAndPatches(Picture picture) {
     const auto paint = [&](int left, int top, int right, int bottom) {
         for (int y = top; y < bottom; ++y) {
             for (int x = left; x < right; ++x) {
-                const auto at = static_cast<std::size_t>(4 * (y * picture.width + x));
+                const std::size_t at = 4 * (static_cast<std::size_t>(y) * picture.width + static_cast<std::size_t>(x));
                 for (int channel = 0; channel < 3; ++channel)
                     picture.rgba[at + channel] = static_cast<std::uint8_t>(PaintedFace::skin[channel]);
             }
@@ -269,7 +270,8 @@ TEST(SkinPictures, AcneRemovalNeverDarkensASpotBesideABroadFold) {
         for (int x = 0; x < before.width; ++x) {
             if (glm::distance(PaintedFace::placeOf(x, y), leftCheek) > 3 * spread) continue;
             const auto green = [&](const Picture& picture) {
-                return int(picture.rgba[static_cast<std::size_t>(4 * (y * picture.width + x) + 1)]);
+                return int(
+                    picture.rgba[4 * (static_cast<std::size_t>(y) * picture.width + static_cast<std::size_t>(x)) + 1]);
             };
             darkest = std::max(darkest, green(before) - green(after));
         }
