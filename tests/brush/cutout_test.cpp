@@ -179,6 +179,36 @@ TEST(AutoCutout, AStrokeOverAPersonLeavesOutAThingBesideThemThatItDoesNotTouch) 
     }
 }
 
+TEST(AutoCutout, AStrokeOverAPersonLeavesOutASmallThingStandingOutFromThem) {
+    // A thin pole of the face's colour rises from the top of the head nearly to the frame, as a flagpole behind a
+    // sitter can: it is small beside the person, but no sliver of their outline runs so far from it.
+    const auto person = [](int x, int y) {
+        return std::hypot((x + 0.5) / 40 - 5, (y + 0.5) / 55 - 90.0 / 55) < 1 || (x >= 120 && x < 280 && y >= 150);
+    };
+    const auto pole = [](int x, int y) { return x >= 195 && x < 205 && y >= 2 && y < 60; };
+    Random random(7);
+    const Picture picture = makePicture(size, [&](int x, int y) {
+        const glm::ivec3 colour = (y < 150 && person(x, y)) || pole(x, y) ? glm::ivec3(205, 150, 120)
+                                  : person(x, y)                          ? glm::ivec3(35, 40, 80)
+                                                                          : glm::ivec3(150 + x / 20, 150 + x / 20, 145);
+        return Pixel(colour + int(10 * random.uniform()), 255);
+    });
+    Analysis analysis = facesIn({{0.42F, 0.15F, 0.16F, 0.3F}});
+    analysis.subjectMask =
+        makePicture(size, [&](int x, int y) { return Pixel(glm::ivec3(person(x, y) ? 255 : 0), 255); });
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, picture);
+        rig.player.setAnalysis(analysis);
+        const Picture cut = paint(rig.set("brush_size", 12), {{0.5, 0.25}, {0.49, 0.55}, {0.5, 0.9}}).picture();
+        for (const glm::ivec2 kept : {glm::ivec2(200, 90), glm::ivec2(160, 250), glm::ivec2(240, 250)}) {
+            EXPECT_EQ(pixelAt(cut, kept.x, kept.y).a, 255) << package << " at " << kept.x << ", " << kept.y;
+        }
+        EXPECT_EQ(compare(cut, flatPicture(size, Pixel(0)), Channels::Alpha, [](int, int y) { return y < 20; }).worst,
+                  0)
+            << package;
+    }
+}
+
 TEST(AutoCutout, AStrokeKeepsTheObjectWithoutTheThingOfItsColoursBesideIt) {
     const Composite& composite = test::composite("an object partly of the backdrop's colours");
     const CompositeScene scene = sceneOf(composite);

@@ -1242,8 +1242,11 @@ cv::Mat1b madeWhole(const People& people, int number, const cv::Mat1b& stroke, c
     const int reach = std::max(1, cvRound(personReach * std::max(person.cols, person.rows)));
     cv::dilate(person, near, {}, {-1, -1}, reach);
     const cv::Mat1b beyond = object & ~near;
+    // A sliver along the outline, as a fold of a sleeve that the analysis left out, is short beside its width; a
+    // thin thing that runs on from the person, as a pole up to the frame, is behind them however small.
+    const cv::Mat1b standingOut = partsTouching(beyond, stripsRunningOff(object, near, stroke, reach));
     const cv::Mat1b besides = beyond & ~partsTouching(beyond, stroke) &
-                              ~smallPartsOf(beyond, leastBesidePersonShare * cv::countNonZero(object));
+                              (standingOut | ~smallPartsOf(beyond, leastBesidePersonShare * cv::countNonZero(object)));
     return cv::countNonZero(besides) == 0 ? object : partsTouching(object & ~besides, stroke);
 }
 
