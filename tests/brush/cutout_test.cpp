@@ -146,6 +146,24 @@ TEST(AutoCutout, AStrokeOverAThingHeldBeforeAPersonKeepsTheThingAlone) {
     }
 }
 
+/// Cuts `picture` in both packages along `stroke`, with a face above the `person` and the app's subject mask of them,
+/// and checks that the head and both sides of the body are kept and nothing where `leftOut` says.
+void expectPersonCutLeavesOut(const Picture& picture, const std::function<bool(int, int)>& person,
+                              const std::vector<glm::vec2>& stroke, const std::function<bool(int, int)>& leftOut) {
+    Analysis analysis = facesIn({{0.42F, 0.15F, 0.16F, 0.3F}});
+    analysis.subjectMask =
+        makePicture(size, [&](int x, int y) { return Pixel(glm::ivec3(person(x, y) ? 255 : 0), 255); });
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, picture);
+        rig.player.setAnalysis(analysis);
+        const Picture cut = paint(rig.set("brush_size", 12), stroke).picture();
+        for (const glm::ivec2 kept : {glm::ivec2(200, 90), glm::ivec2(160, 250), glm::ivec2(240, 250)}) {
+            EXPECT_EQ(pixelAt(cut, kept.x, kept.y).a, 255) << package << " at " << kept.x << ", " << kept.y;
+        }
+        EXPECT_EQ(compare(cut, flatPicture(size, Pixel(0)), Channels::Alpha, leftOut).worst, 0) << package;
+    }
+}
+
 TEST(AutoCutout, AStrokeOverAPersonLeavesOutAThingBesideThemThatItDoesNotTouch) {
     // A banner in the stripes of the coat runs on from the person's side off the frame, with no edge between them: the
     // colours cannot tell them apart, but the app's subject mask says where the person ends.
@@ -161,22 +179,8 @@ TEST(AutoCutout, AStrokeOverAPersonLeavesOutAThingBesideThemThatItDoesNotTouch) 
                                                                  : glm::ivec3(150 + x / 20, 150 + x / 20, 145);
         return Pixel(colour + int(10 * random.uniform()), 255);
     });
-    Analysis analysis = facesIn({{0.42F, 0.15F, 0.16F, 0.3F}});
-    analysis.subjectMask =
-        makePicture(size, [&](int x, int y) { return Pixel(glm::ivec3(person(x, y) ? 255 : 0), 255); });
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        Rig rig(package, picture);
-        rig.player.setAnalysis(analysis);
-        const Picture cut = paint(rig.set("brush_size", 12), {{0.5, 0.2}, {0.49, 0.55}, {0.5, 0.9}}).picture();
-        for (const glm::ivec2 kept : {glm::ivec2(200, 90), glm::ivec2(160, 250), glm::ivec2(240, 250)}) {
-            EXPECT_EQ(pixelAt(cut, kept.x, kept.y).a, 255) << package << " at " << kept.x << ", " << kept.y;
-        }
-        EXPECT_EQ(compare(cut, flatPicture(size, Pixel(0)), Channels::Alpha,
-                          [&](int x, int y) { return banner(x, y) && x >= 275; })
-                      .worst,
-                  0)
-            << package;
-    }
+    expectPersonCutLeavesOut(picture, person, {{0.5, 0.2}, {0.49, 0.55}, {0.5, 0.9}},
+                             [&](int x, int y) { return banner(x, y) && x >= 275; });
 }
 
 TEST(AutoCutout, AStrokeOverAPersonLeavesOutASmallThingStandingOutFromThem) {
@@ -193,20 +197,8 @@ TEST(AutoCutout, AStrokeOverAPersonLeavesOutASmallThingStandingOutFromThem) {
                                                                           : glm::ivec3(150 + x / 20, 150 + x / 20, 145);
         return Pixel(colour + int(10 * random.uniform()), 255);
     });
-    Analysis analysis = facesIn({{0.42F, 0.15F, 0.16F, 0.3F}});
-    analysis.subjectMask =
-        makePicture(size, [&](int x, int y) { return Pixel(glm::ivec3(person(x, y) ? 255 : 0), 255); });
-    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        Rig rig(package, picture);
-        rig.player.setAnalysis(analysis);
-        const Picture cut = paint(rig.set("brush_size", 12), {{0.5, 0.25}, {0.49, 0.55}, {0.5, 0.9}}).picture();
-        for (const glm::ivec2 kept : {glm::ivec2(200, 90), glm::ivec2(160, 250), glm::ivec2(240, 250)}) {
-            EXPECT_EQ(pixelAt(cut, kept.x, kept.y).a, 255) << package << " at " << kept.x << ", " << kept.y;
-        }
-        EXPECT_EQ(compare(cut, flatPicture(size, Pixel(0)), Channels::Alpha, [](int, int y) { return y < 20; }).worst,
-                  0)
-            << package;
-    }
+    expectPersonCutLeavesOut(picture, person, {{0.5, 0.25}, {0.49, 0.55}, {0.5, 0.9}},
+                             [](int, int y) { return y < 20; });
 }
 
 TEST(AutoCutout, AStrokeKeepsTheObjectWithoutTheThingOfItsColoursBesideIt) {
