@@ -285,6 +285,17 @@ TEST(AutoCutout, TheFinerCutKeepsWhatTheStrokeRanOverThatTheCoarserCutKept) {
     EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.75);
 }
 
+TEST(AutoCutout, AStrokeWiderThanAThinHandleKeepsOffWhatItsRimRunsOverOnBothSides) {
+    // A spoon filled with the portrait over the portrait in turned colours: the stroke, wider than the handle, runs
+    // onto the backdrop on both sides of it, and the first guess from all of the stroke took in what its rim met,
+    // which the cut then kept with the spoon: an overlap of 0.14 quick and 0.12 finer.
+    const Picture portrait = test::portrait().picture;
+    Composite composite = test::composite("a spoon with a thin handle");
+    composite.fills[0] = {{0.3, 0.3}, 0.5};
+    const CompositeScene scene = sceneOf(composite, {withColoursTurned(portrait, 1), portrait});
+    expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.9);
+}
+
 TEST(AutoCutout, TheFinerCutLeavesOutAFaceOfTheObjectsColoursBesideIt) {
     // A spoon filled with skin beside a face: the finer cut, made from the frame, kept the face with the spoon where
     // the coarser first cut had left it out, about five times the spoon's area, an overlap of 0.19.

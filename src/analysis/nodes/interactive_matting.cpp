@@ -11,6 +11,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,9 @@ constexpr double regainReach = 3;
 /// Of that middle: where the first cut leaves out less, it has only trimmed the middle along the object's outline, and
 /// what a cut with the middle held adds there is what the middle ran over.
 constexpr double leastMiddleLeftOut = 0.05;
+/// Of each side of a stroke's rim, between its ends: where more of it lies off what its middle reaches, it ran off the
+/// object there. A stroke along an object's edge runs off it on one side only.
+constexpr double leastRimOffObject = 0.1;
 /// Of the picture's longer side: how far in from the frame the backdrop is sampled where the object fills most of it.
 constexpr double frameBandShare = 0.03;
 /// Of 255, the spread of grey over a few pixels below which a part of the frame is plain: a wall or a sky, often out
@@ -204,7 +208,24 @@ struct FirstGuess {
     cv::Mat1b object;
     /// The stroke, less where it ran over the backdrop.
     cv::Mat1b seeds;
+    /// Of those, where the stroke's rim ran off a thin object on both sides of it, as along a handle; else none.
+    cv::Mat1b offObject;
 };
+
+/// How far each pixel of a stroke lies from its edge, and the most.
+std::pair<cv::Mat1f, double> depthOf(const cv::Mat1b& stroke) {
+    cv::Mat1f depth;
+    cv::distanceTransform(stroke, depth, cv::DIST_L2, 3);
+    double deepest = 0;
+    cv::minMaxLoc(depth, nullptr, &deepest);
+    return {depth, deepest};
+}
+
+/// Where a stroke is more than `middleDepth` as deep as at its deepest.
+cv::Mat1b middleOf(const cv::Mat1b& stroke) {
+    const auto [depth, deepest] = depthOf(stroke);
+    return depth >= middleDepth * deepest;
+}
 
 /// The top, left and right lines of the frame; the bottom is left open, as people stand on it.
 struct FrameLines {
@@ -264,6 +285,66 @@ cv::Mat1i watershedOf(const cv::Mat3b& picture, const cv::Mat1i& markers) {
     return cv::Mat1i(filled(cv::Rect({1, 1}, markers.size()))).clone();
 }
 
+/// Steps from `from` to each pixel of `mask` along paths within it, and the farthest pixel; -1 off the paths.
+std::pair<cv::Mat1i, cv::Point> stepsWithin(const cv::Mat1b& mask, cv::Point from) {
+    cv::Mat1i steps(mask.size(), -1);
+    std::deque<cv::Point> queue{from};
+    steps(from) = 0;
+    cv::Point last = from;
+    while (!queue.empty()) {
+        last = queue.front();
+        queue.pop_front();
+        for (const cv::Point step : {cv::Point(1, 0), cv::Point(-1, 0), cv::Point(0, 1), cv::Point(0, -1)}) {
+            const cv::Point next = last + step;
+            if (next.inside({0, 0, mask.cols, mask.rows}) && mask(next) != 0 && steps(next) < 0) {
+                steps(next) = steps(last) + 1;
+                queue.push_back(next);
+            }
+        }
+    }
+    return {steps, last};
+}
+
+/// The ends of a stroke, as found along it: the pixels of it within `endShare` of its length from each.
+struct StrokeEnds {
+    explicit StrokeEnds(const cv::Mat1b& stroke) {
+        cv::Point any;
+        cv::minMaxLoc(stroke, nullptr, nullptr, nullptr, &any);
+        const cv::Point first = stepsWithin(stroke, any).second;
+        const auto [fromFirst, last] = stepsWithin(stroke, first);
+        const cv::Mat1i fromLast = stepsWithin(stroke, last).first;
+        const int near = cvCeil(endShare * fromFirst(last));
+        one = (fromFirst >= 0) & (fromFirst <= near);
+        other = (fromLast >= 0) & (fromLast <= near);
+    }
+
+    cv::Mat1b one, other;
+};
+
+/// Whether a cut holds some of the stroke near both of its ends.
+bool holdsBothEnds(const cv::Mat1b& cut, const cv::Mat1b& stroke) {
+    const StrokeEnds ends(stroke);
+    return cv::countNonZero(cut & ends.one) > 0 && cv::countNonZero(cut & ends.other) > 0;
+}
+
+/// Whether more than `leastRimOffObject` of the `rim` of the stroke on each side of it, between its ends, is `off`.
+bool runsOffOnBothSides(const cv::Mat1b& rim, const cv::Mat1b& off, const cv::Mat1b& stroke) {
+    const StrokeEnds ends(stroke);
+    cv::Mat1i parts;
+    cv::Mat1i stats;
+    cv::Mat centroids;
+    const int count = cv::connectedComponentsWithStats(rim & ~(ends.one | ends.other), parts, stats, centroids, 8);
+    if (count < 3) return false;
+    // The two sides are the largest parts; a bend of the stroke can leave crumbs.
+    std::vector<int> bySize(static_cast<std::size_t>(count - 1));
+    std::iota(bySize.begin(), bySize.end(), 1);
+    std::ranges::sort(bySize, std::greater{}, [&](int part) { return stats(part, cv::CC_STAT_AREA); });
+    return std::ranges::all_of(std::span(bySize).first(2), [&](int part) {
+        const cv::Mat1b side = parts == part;
+        return cv::countNonZero(side & off) > leastRimOffObject * cv::countNonZero(side);
+    });
+}
+
 /// A first guess by edges alone, since the stroke has seldom met all of the object's colours: a watershed between the
 /// stroke and the frame.
 FirstGuess guessFromEdges(const SketchPicture& sketched, const cv::Mat1b& stroke) {
@@ -280,7 +361,20 @@ FirstGuess guessFromEdges(const SketchPicture& sketched, const cv::Mat1b& stroke
     cv::Mat1i markers = cv::Mat1i::zeros(stroke.size());
     markers.setTo(1, isMuchOf(beyond, frame) ? beyond : frame);
     markers.setTo(2, seeds);
-    return {watershedOf(picture, markers) == 2, seeds};
+    const cv::Mat1b guess = watershedOf(picture, markers) == 2;
+    // A rough stroke along a thin part of the object is wider than it, and its rim runs over what lies on both sides
+    // of it, as a saucer and a table either side of a handle, which a watershed from all of it then takes in. Only its
+    // middle surely lies on the object: where the watershed from that alone leaves out much of the rim on either side,
+    // that rim lay off the object. Where it leaves out the rim on one side only, the stroke ran along the object's
+    // edge there, or the middle met an edge within a broad object.
+    const cv::Mat1b middle = middleOf(stroke);
+    const cv::Mat1b none = cv::Mat1b::zeros(stroke.size());
+    if (cv::countNonZero(seeds & middle) < leastSamples) return {guess, seeds, none};
+    markers.setTo(0, seeds & ~middle);
+    const cv::Mat1b fromMiddle = watershedOf(picture, markers) == 2;
+    const cv::Mat1b offObject = seeds & ~fromMiddle;
+    if (!runsOffOnBothSides(stroke & ~middle, offObject, stroke)) return {guess, seeds, none};
+    return {fromMiddle, seeds, offObject};
 }
 
 /// Only what lies outside `reach` is held for backdrop, and only what is `held`, if anything, for object: not even the
@@ -327,40 +421,6 @@ cv::Mat1b cutHolding(const SketchPicture& sketched, const cv::Mat1b& guess, cons
     const cv::Mat1b cut =
         cutByColour(small, resized(guess, size) > 127, cv::Mat1b(size, 255), models, resized(core, size) > 127);
     return resized(cut, guess.size()) > 127;
-}
-
-/// Steps from `from` to each pixel of `mask` along paths within it, and the farthest pixel; -1 off the paths.
-std::pair<cv::Mat1i, cv::Point> stepsWithin(const cv::Mat1b& mask, cv::Point from) {
-    cv::Mat1i steps(mask.size(), -1);
-    std::deque<cv::Point> queue{from};
-    steps(from) = 0;
-    cv::Point last = from;
-    while (!queue.empty()) {
-        last = queue.front();
-        queue.pop_front();
-        for (const cv::Point step : {cv::Point(1, 0), cv::Point(-1, 0), cv::Point(0, 1), cv::Point(0, -1)}) {
-            const cv::Point next = last + step;
-            if (next.inside({0, 0, mask.cols, mask.rows}) && mask(next) != 0 && steps(next) < 0) {
-                steps(next) = steps(last) + 1;
-                queue.push_back(next);
-            }
-        }
-    }
-    return {steps, last};
-}
-
-/// Whether a cut holds some of the stroke near both of its ends, as found along it.
-bool holdsBothEnds(const cv::Mat1b& cut, const cv::Mat1b& stroke) {
-    cv::Point any;
-    cv::minMaxLoc(stroke, nullptr, nullptr, nullptr, &any);
-    const cv::Point first = stepsWithin(stroke, any).second;
-    const auto [fromFirst, last] = stepsWithin(stroke, first);
-    const cv::Mat1i fromLast = stepsWithin(stroke, last).first;
-    const int near = cvCeil(endShare * fromFirst(last));
-    const auto holdsNear = [&](const cv::Mat1i& steps) {
-        return cv::countNonZero(cut & (steps >= 0) & (steps <= near)) > 0;
-    };
-    return holdsNear(fromFirst) && holdsNear(fromLast);
 }
 
 /// Colour models fitted to the given pixels alone, not to all of the picture as a cut of it would.
@@ -715,11 +775,8 @@ cv::Mat1b firstCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, con
 /// what lies near where that left out the middle counts. Where it left out little, it is not made again.
 cv::Mat1b regainedOf(const SketchPicture& sketched, const cv::Mat1b& stroke, const cv::Mat1b& guess,
                      const cv::Mat1b& first) {
-    cv::Mat1f depth;
-    cv::distanceTransform(stroke, depth, cv::DIST_L2, 3);
-    double deepest = 0;
-    cv::minMaxLoc(depth, nullptr, &deepest);
-    const cv::Mat1b middle = (depth >= middleDepth * deepest) & guess;
+    const double deepest = depthOf(stroke).second;
+    const cv::Mat1b middle = middleOf(stroke) & guess;
     const cv::Mat1b leftOut = middle & ~first;
     if (cv::countNonZero(leftOut) < leastMiddleLeftOut * cv::countNonZero(middle)) return {};
     const int reach = std::max(1, cvRound(regainReach * deepest));
@@ -809,9 +866,12 @@ public:
     /// that stays within the most alike part, as down the middle of the face, keeps all of it, and then only the cut
     /// with the stroke held shows how much more there is.
     [[nodiscard]] bool hasShrunk() const {
-        const cv::Mat1b& seeds = first_.seeds;
+        // Where the stroke's rim ran off a thin object, only the rest of it lies on the object, and a thin part of it
+        // that the first cut left out is regained after it.
+        const bool offThin = cv::countNonZero(first_.offObject) > 0;
+        const cv::Mat1b seeds = first_.seeds & ~first_.offObject;
         const int seeded = cv::countNonZero(seeds);
-        const int kept = cv::countNonZero(object_ & seeds);
+        const int kept = cv::countNonZero((offThin && !regained_.empty() ? object_ | regained_ : object_) & seeds);
         return (kept < leastKeptShare * seeded && holdsBothEnds(object_, sketch_.stroke)) ||
                kept < leastShrunkShare * seeded || strokeMostlyOvershot() ||
                (cv::countNonZero(held_) > largestHeldGrowth * cv::countNonZero(object_) && heldKeepsOffPlain());
@@ -862,8 +922,11 @@ public:
         return partsTouching(added, notReached);
     }
 
+    /// Of the stroke less where its rim ran off a thin object, by the first cut with what it regains.
     [[nodiscard]] bool keepsLittleOfStroke() const {
-        return cv::countNonZero(object_ & sketch_.stroke) < leastStrokeKept * cv::countNonZero(sketch_.stroke);
+        const cv::Mat1b onObject = sketch_.stroke & ~first_.offObject;
+        const cv::Mat1b kept = regained_.empty() ? object_ : cv::Mat1b(object_ | regained_);
+        return cv::countNonZero(kept & onObject) < leastStrokeKept * cv::countNonZero(onObject);
     }
 
     /// Where the first cut has shrunk, one of the two cuts made again stands for it: the one with the stroke held,
