@@ -398,6 +398,24 @@ TEST(AutoCutout, AStrokeOverAPlateBeforeAnotherSpokedInItsColoursLeavesTheOtherO
     expectBothCutsKeep(plates, alongTheFrontPlate, object, 0.95);
 }
 
+TEST(AutoCutout, AStrokeOverACupLeavesOutTheBowlBehindItThoughItsColoursRunOnIntoTheCupsShade) {
+    // Neither the red bowl nor the cup's dark side has colours that the stroke met, and the two meet: as one, they
+    // show too little of their round to stand behind the cup, and each cut kept the bowl, an overlap of 0.55.
+    Random random(7);
+    const auto plain = [&](const std::function<glm::ivec3(glm::vec2)>& colourAt) {
+        return makePicture(size, [&](int x, int y) {
+            return Pixel(colourAt((glm::vec2(x, y) + 0.5F) / size.vec()) + int(14 * random.uniform()), 255);
+        });
+    };
+    const Picture wall = plain([](glm::vec2 at) { return glm::ivec3(190 + 40 * at.x, 195 + 25 * at.y, 205); });
+    const Picture cup =
+        plain([](glm::vec2 at) { return at.x < 0.47F ? glm::ivec3(60, 40, 30) : glm::ivec3(200, 160, 110); });
+    const Picture bowl = plain([](glm::vec2) { return glm::ivec3(170, 40, 40); });
+    const Composite& composite = test::composite("a cup before a bowl");
+    const CompositeScene scene = sceneOf(composite, {wall, cup, bowl});
+    expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.95);
+}
+
 TEST(AutoCutout, TheFinerCutLeavesOutASliverOfTheThingBehindThatTheCoarserOneDoesNotReach) {
     // The same in other hues and turned about, where both cuts keep the cup: the finer one also kept a sliver of the
     // bowl beside it, of the cup's colours, and came to 0.957 where the coarser one came to 0.996.

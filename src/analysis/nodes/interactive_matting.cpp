@@ -137,6 +137,15 @@ constexpr double leastOutlineOnBackdrop = 0.4;
 /// twice as long as it is wide. A thing behind the object shows much of its round; a rim or a shaded side of the
 /// object of colours unlike the stroke's runs along its outline as a thin crescent.
 constexpr double leastThingBehindThickness = 0.4;
+/// Of the seam between a thing split off at the strongest edge within it and the rest of the object: where more lies
+/// on an edge of the picture, the one stands before the other all along it. The object's own shade fades into it
+/// somewhere along the way.
+constexpr double leastSeamOnEdge = 0.9;
+/// Of the piece of colours unlike the stroke's that such a thing is split off from: what must lie on the object's
+/// side of that edge for the piece to have run on into the object. Less is the trace of the watershed's own line.
+constexpr double leastNearSideShare = 0.05;
+/// The same thickness for such a thing: a thinner one is a rim along the object's outline, sharp as its edge may be.
+constexpr double leastSplitThickness = 0.25;
 /// Of the object's solidity, its area over that of its convex hull: a part whose loss leaves the rest less solid by
 /// more than this was holding it together, as the joint of a bent arm does.
 constexpr double largestSolidityLoss = 0.1;
@@ -1182,6 +1191,24 @@ cv::Mat1i thingsGrownFrom(const cv::Mat3b& picture, const cv::Mat1b& object, con
     return things;
 }
 
+/// The part of `thing` that lies beyond the strongest edge between the rest of `object` and where the thing lies
+/// farthest from it. Colours that the stroke did not meet can run on from a thing behind the object into the object's
+/// own shade beside it, as from a bowl into the dark side of a cup before it, and the two together show too little of
+/// their round to stand out; the edge where one stands before the other splits them.
+cv::Mat1b farSideOf(const cv::Mat3b& picture, const cv::Mat1b& object, const cv::Mat1b& thing,
+                    const cv::Mat1b& stroke) {
+    // Specks of the stroke's colours within the thing, as grain in wood, are not of the rest.
+    const cv::Mat1b rest = partsTouching(object & ~thing, stroke);
+    cv::Mat1f away;
+    cv::distanceTransform(~rest, away, cv::DIST_L2, 3);
+    double farthest = 0;
+    cv::minMaxLoc(away, nullptr, &farthest, nullptr, nullptr, thing);
+    cv::Mat1i markers = cv::Mat1i::zeros(object.size());
+    markers.setTo(1, rest);
+    markers.setTo(2, thing & (away >= farthest / 2));
+    return (watershedOf(picture, markers) != 1) & object & ~rest;
+}
+
 /// The cut less the things behind the object that it took in: where the object stands before another thing that
 /// touches no side of the frame, as one plate before another, the first guess takes in whichever lies behind the
 /// weaker edge, and the colour models then learn its colours as the object's. Such a thing has colours that the stroke
@@ -1196,13 +1223,25 @@ cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& ob
     const int count = cv::connectedComponents(unlike, parts, 4);
     const int kept = cv::countNonZero(object);
     const double solidity = solidityOf(object);
-    const auto isBehind = [&](const cv::Mat1b& thing, int unlikeArea) {
+    // Split off at an edge, a thing may be thinner than one that stands out alone, as the crescent of a bowl that the
+    // cup before it leaves to be seen. The two together are less solid than the part that the stroke lies on, where
+    // the outlines of the two meet; and the edge between them runs unbroken, where the object's own shade fades into
+    // it somewhere. A rim of the object's own along its outline, as sharp, is thinner, and leaves the rest no more
+    // solid.
+    const auto standsBefore = [&](const cv::Mat1b& thing, const cv::Mat1b& seam) {
+        const cv::Mat1b rest = partsTouching(object & ~thing, stroke);
+        return thicknessOf(thing) >= leastSplitThickness &&
+               cv::countNonZero(seam & ~sketched.calm) >= leastSeamOnEdge * cv::countNonZero(seam) &&
+               solidityOf(rest) > solidityOf(rest | thing);
+    };
+    const auto isBehind = [&](const cv::Mat1b& thing, int unlikeArea, bool split = false) {
         if (unlikeArea < leastThingBehindShare * kept) return false;
         cv::Mat1b outline;
         cv::dilate(thing, outline, {});
         outline &= ~thing;
-        return cv::countNonZero(outline & ~object) > leastOutlineOnBackdrop * cv::countNonZero(outline) &&
-               thicknessOf(thing) >= leastThingBehindThickness &&
+        const bool standsOut =
+            split ? standsBefore(thing, outline & object) : thicknessOf(thing) >= leastThingBehindThickness;
+        return cv::countNonZero(outline & ~object) > leastOutlineOnBackdrop * cv::countNonZero(outline) && standsOut &&
                solidityOf(partsTouching(object & ~thing, stroke)) >= solidity - largestSolidityLoss;
     };
     const cv::Mat1i things = thingsGrownFrom(sketched.picture, object, stroked, parts, count);
@@ -1218,9 +1257,19 @@ cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& ob
         bool anyBehind = false;
         for (const int piece : pieces) {
             const cv::Mat1b thing = parts == piece;
-            if (!isBehind(thing, areaOf[static_cast<std::size_t>(piece)])) continue;
-            behind |= thing;
-            anyBehind = true;
+            if (isBehind(thing, areaOf[static_cast<std::size_t>(piece)])) {
+                behind |= thing;
+                anyBehind = true;
+            } else if (areaOf[static_cast<std::size_t>(piece)] >= leastThingBehindShare * kept) {
+                const cv::Mat1b farSide = farSideOf(sketched.picture, object, thing, stroke);
+                // Where the edge leaves little of the piece on the near side, the piece did not run on into the
+                // object, and was judged whole already.
+                if (cv::countNonZero(thing & ~farSide) < leastNearSideShare * cv::countNonZero(thing) ||
+                    !isBehind(farSide, cv::countNonZero(farSide), true))
+                    continue;
+                behind |= farSide;
+                anyBehind = true;
+            }
         }
         // Where no piece stands out alone, a thing of many is judged whole, if it stands clear of the bottom of the
         // frame: a body below a face is of the object, and runs off the picture there. Grown, a thing may take in a
