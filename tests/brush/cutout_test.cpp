@@ -296,6 +296,25 @@ TEST(AutoCutout, AStrokeWiderThanAThinHandleKeepsOffWhatItsRimRunsOverOnBothSide
     expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.9);
 }
 
+TEST(AutoCutout, AThinHandleOfTheColoursBesideItIsNotTakenForAShrunkCut) {
+    // Spoons filled with skin over a face, the stroke wider than the handle. The cut with all of the stroke held learnt
+    // the face's colours from the handle and spread over the face; as it kept more than twice the spoon, the first cut
+    // counted as shrunk, and the cut made again, with the face, stood for it: an overlap of 0.12 and 0.20.
+    const Picture portrait = test::portrait().picture;
+    const std::array scenes{
+        std::pair{std::pair{glm::vec2(0.3, 0.3), 0.5F}, std::array{mirrored(portrait), upsideDown(portrait)}},
+        std::pair{std::pair{glm::vec2(0, 0.4), 0.6F}, std::array{upsideDown(mirrored(portrait)), mirrored(portrait)}},
+    };
+    for (const auto& [fill, photos] : scenes) {
+        Composite composite = test::composite("a spoon with a thin handle");
+        composite.fills[0] = fill;
+        const CompositeScene scene = sceneOf(composite, {photos.begin(), photos.end()});
+        Rig rig("zv_brush_cutout_auto", scene.picture);
+        EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.6)
+            << fill.first.x;
+    }
+}
+
 TEST(AutoCutout, TheFinerCutLeavesOutAFaceOfTheObjectsColoursBesideIt) {
     // A spoon filled with skin beside a face: the finer cut, made from the frame, kept the face with the spoon where
     // the coarser first cut had left it out, about five times the spoon's area, an overlap of 0.19.

@@ -876,14 +876,19 @@ public:
     /// with the stroke held shows how much more there is.
     [[nodiscard]] bool hasShrunk() const {
         // Where the stroke's rim ran off a thin object, only the rest of it lies on the object, and a thin part of it
-        // that the first cut left out is regained after it.
+        // that the first cut left out is regained after it. There the guess from the stroke's middle stopped at the
+        // thin object's own edges: the cut with all of the stroke held, taught the object's colours by where the thin
+        // part has those of what lies beside it, as a handle of skin over a face, spreads across those edges, and only
+        // what it keeps within the guess tells of an object that the first cut shrank from.
         const bool offThin = cv::countNonZero(first_.offObject) > 0;
         const cv::Mat1b seeds = first_.seeds & ~first_.offObject;
         const int seeded = cv::countNonZero(seeds);
         const int kept = cv::countNonZero((offThin && !regained_.empty() ? object_ | regained_ : object_) & seeds);
         return (kept < leastKeptShare * seeded && holdsBothEnds(object_, sketch_.stroke)) ||
                kept < leastShrunkShare * seeded || strokeMostlyOvershot() ||
-               (cv::countNonZero(held_) > largestHeldGrowth * cv::countNonZero(object_) && heldKeepsOffPlain());
+               (cv::countNonZero(offThin ? cv::Mat1b(held_ & first_.object) : held_) >
+                    largestHeldGrowth * cv::countNonZero(object_) &&
+                heldKeepsOffPlain());
     }
 
     /// Whether the cut with the stroke held keeps off the plain band along the frame, as the first cut does, or nearly.
