@@ -1209,6 +1209,20 @@ cv::Mat1b farSideOf(const cv::Mat3b& picture, const cv::Mat1b& object, const cv:
     return (watershedOf(picture, markers) != 1) & object & ~rest;
 }
 
+/// Whether `thing` lies clear of the frame and farther from the `stroked` part of the object than the `stroke` is
+/// wide. A rough stroke falls short of the object's rim by about its width, and what lies beside it there is the
+/// object's own, as the end of an arm beyond a patch on its sleeve; a thing that runs off the picture, as a body below
+/// a face, shows none of its round.
+bool liesApartFrom(const cv::Mat1b& thing, const cv::Mat1b& stroked, const cv::Mat1b& stroke) {
+    const cv::Rect box = cv::boundingRect(thing);
+    if (box.x == 0 || box.y == 0 || box.br().x == thing.cols || box.br().y == thing.rows) return false;
+    cv::Mat1f away;
+    cv::distanceTransform(~stroked, away, cv::DIST_L2, 3);
+    double nearest = 0;
+    cv::minMaxLoc(away, &nearest, nullptr, nullptr, nullptr, thing);
+    return nearest > 2 * depthOf(stroke).second;
+}
+
 /// The cut less the things behind the object that it took in: where the object stands before another thing that
 /// touches no side of the frame, as one plate before another, the first guess takes in whichever lies behind the
 /// weaker edge, and the colour models then learn its colours as the object's. Such a thing has colours that the stroke
@@ -1279,6 +1293,15 @@ cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& ob
         int unlikeArea = 0;
         for (const int piece : pieces) unlikeArea += areaOf[static_cast<std::size_t>(piece)];
         if (cv::countNonZero(thing.row(thing.rows - 1)) == 0 && isBehind(thing, unlikeArea)) behind |= thing;
+    }
+    // A thing behind can as well have the colours of the object, and then it is no piece of colours unlike the
+    // stroke's. The stroke stands for the object before it, and what lies beyond the strongest edge from the stroke is
+    // judged as a part split off, where it lies apart from the stroke and shows its own round.
+    const cv::Mat1b front = object & ~behind;
+    if (const cv::Mat1b unstroked = front & ~stroke; cv::countNonZero(unstroked) >= leastThingBehindShare * kept) {
+        const cv::Mat1b farSide = farSideOf(sketched.picture, front, unstroked, stroke);
+        if (liesApartFrom(farSide, stroked, stroke) && isBehind(farSide, cv::countNonZero(farSide), true))
+            behind |= farSide;
     }
     return cv::countNonZero(behind) == 0 ? object : partsTouching(object & ~behind, stroke);
 }
