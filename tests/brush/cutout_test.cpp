@@ -273,6 +273,16 @@ TEST(AutoCutout, TheFinerCutLeavesOutAThingBehindTheObjectThatTheCoarserCutToldA
     }
 }
 
+TEST(AutoCutout, AStrokeOverAnObjectLeavesOutAThingBehindItOfTheSameColours) {
+    // The object, filled with the portrait upside down, before a disc filled with it as it stands: the two share their
+    // colours, so that none of the disc is unlike what the stroke met, and each cut kept the disc with the object, an
+    // overlap of 0.45.
+    const Picture portrait = test::portrait().picture;
+    const Composite& composite = test::composite("an object before others alike");
+    const CompositeScene scene = sceneOf(composite, {withColoursTurned(portrait, 2), upsideDown(portrait), portrait});
+    expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.9);
+}
+
 TEST(AutoCutout, TheFinerCutKeepsWhatTheStrokeRanOverThatTheCoarserCutKept) {
     // The object, filled with the portrait upside down, over the portrait in turned colours: the stroke runs over the
     // sitter's dark uniform and, at its bend, her white collar. The finer picture's edges took the stroke on the

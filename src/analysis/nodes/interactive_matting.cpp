@@ -1214,6 +1214,20 @@ cv::Mat1b farSideOf(const cv::Mat3b& picture, const cv::Mat1b& object, const cv:
     return (watershedOf(picture, markers) != 1) & object & ~rest;
 }
 
+/// Whether `thing` lies clear of the frame and farther from the `stroked` part of the object than the `stroke` is
+/// wide. A rough stroke falls short of the object's rim by about its width, and what lies beside it there is the
+/// object's own, as the end of an arm beyond a patch on its sleeve; a thing that runs off the picture, as a body below
+/// a face, shows none of its round.
+bool liesApartFrom(const cv::Mat1b& thing, const cv::Mat1b& stroked, const cv::Mat1b& stroke) {
+    const cv::Rect box = cv::boundingRect(thing);
+    if (box.x == 0 || box.y == 0 || box.br().x == thing.cols || box.br().y == thing.rows) return false;
+    cv::Mat1f away;
+    cv::distanceTransform(~stroked, away, cv::DIST_L2, 3);
+    double nearest = 0;
+    cv::minMaxLoc(away, &nearest, nullptr, nullptr, nullptr, thing);
+    return nearest > 2 * depthOf(stroke).second;
+}
+
 /// The cut less the things behind the object that it took in: where the object stands before another thing that
 /// touches no side of the frame, as one plate before another, the first guess takes in whichever lies behind the
 /// weaker edge, and the colour models then learn its colours as the object's. Such a thing has colours that the stroke
@@ -1233,22 +1247,24 @@ cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& ob
     // the outlines of the two meet; and the edge between them runs unbroken, where the object's own shade fades into
     // it somewhere. A rim of the object's own along its outline, as sharp, is thinner, and leaves the rest no more
     // solid.
-    const auto standsBefore = [&](const cv::Mat1b& thing, const cv::Mat1b& seam) {
+    const auto standsBefore = [&](const cv::Mat1b& thing, const cv::Mat1b& seam, const cv::Mat1b& edges) {
         const cv::Mat1b rest = partsTouching(object & ~thing, stroke);
         return thicknessOf(thing) >= leastSplitThickness &&
-               cv::countNonZero(seam & ~sketched.calm) >= leastSeamOnEdge * cv::countNonZero(seam) &&
+               cv::countNonZero(seam & edges) >= leastSeamOnEdge * cv::countNonZero(seam) &&
                solidityOf(rest) > solidityOf(rest | thing);
     };
-    const auto isBehind = [&](const cv::Mat1b& thing, int unlikeArea, bool split = false) {
+    // `splitAt`, where the thing was split off, are the edges that its seam with the rest has to lie on.
+    const auto isBehind = [&](const cv::Mat1b& thing, int unlikeArea, const cv::Mat1b* splitAt = nullptr) {
         if (unlikeArea < leastThingBehindShare * kept) return false;
         cv::Mat1b outline;
         cv::dilate(thing, outline, {});
         outline &= ~thing;
         const bool standsOut =
-            split ? standsBefore(thing, outline & object) : thicknessOf(thing) >= leastThingBehindThickness;
+            splitAt ? standsBefore(thing, outline & object, *splitAt) : thicknessOf(thing) >= leastThingBehindThickness;
         return cv::countNonZero(outline & ~object) > leastOutlineOnBackdrop * cv::countNonZero(outline) && standsOut &&
                solidityOf(partsTouching(object & ~thing, stroke)) >= solidity - largestSolidityLoss;
     };
+    const cv::Mat1b edges = ~sketched.calm;
     const cv::Mat1i things = thingsGrownFrom(sketched.picture, object, stroked, parts, count);
     cv::Mat1b behind = cv::Mat1b::zeros(object.size());
     std::vector<std::vector<int>> piecesOf(static_cast<std::size_t>(count));
@@ -1270,7 +1286,7 @@ cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& ob
                 // Where the edge leaves little of the piece on the near side, the piece did not run on into the
                 // object, and was judged whole already.
                 if (cv::countNonZero(thing & ~farSide) < leastNearSideShare * cv::countNonZero(thing) ||
-                    !isBehind(farSide, cv::countNonZero(farSide), true))
+                    !isBehind(farSide, cv::countNonZero(farSide), &edges))
                     continue;
                 behind |= farSide;
                 anyBehind = true;
@@ -1284,6 +1300,19 @@ cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& ob
         int unlikeArea = 0;
         for (const int piece : pieces) unlikeArea += areaOf[static_cast<std::size_t>(piece)];
         if (cv::countNonZero(thing.row(thing.rows - 1)) == 0 && isBehind(thing, unlikeArea)) behind |= thing;
+    }
+    // A thing behind can as well have the colours of the object, and then it is no piece of colours unlike the
+    // stroke's. The stroke stands for the object before it, and what lies beyond the strongest edge from the stroke is
+    // judged as a part split off, where it lies apart from the stroke and shows its own round. Between two fields of
+    // alike colours the watershed's line follows the ridge of the edge, which can lie a pixel beside where the edge is
+    // marked.
+    const cv::Mat1b front = object & ~behind;
+    if (const cv::Mat1b unstroked = front & ~stroke; cv::countNonZero(unstroked) >= leastThingBehindShare * kept) {
+        const cv::Mat1b farSide = farSideOf(sketched.picture, front, unstroked, stroke);
+        cv::Mat1b nearEdges;
+        cv::dilate(edges, nearEdges, {});
+        if (liesApartFrom(farSide, stroked, stroke) && isBehind(farSide, cv::countNonZero(farSide), &nearEdges))
+            behind |= farSide;
     }
     return cv::countNonZero(behind) == 0 ? object : partsTouching(object & ~behind, stroke);
 }
