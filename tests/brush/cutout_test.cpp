@@ -306,22 +306,41 @@ TEST(AutoCutout, AStrokeWiderThanAThinHandleKeepsOffWhatItsRimRunsOverOnBothSide
     expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.9);
 }
 
-TEST(AutoCutout, AThinHandleOfTheColoursBesideItIsNotTakenForAShrunkCut) {
-    // Spoons filled with skin over a face, the stroke wider than the handle. The cut with all of the stroke held learnt
-    // the face's colours from the handle and spread over the face; as it kept more than twice the spoon, the first cut
-    // counted as shrunk, and the cut made again, with the face, stood for it: an overlap of 0.12 and 0.20.
+/// Spoons filled with skin over a face, each with its stroke, wider than the handle.
+std::vector<std::pair<Composite, CompositeScene>> thinHandlesOverAFace() {
     const Picture portrait = test::portrait().picture;
     const std::array scenes{
         std::pair{std::pair{glm::vec2(0.3, 0.3), 0.5F}, std::array{mirrored(portrait), upsideDown(portrait)}},
         std::pair{std::pair{glm::vec2(0, 0.4), 0.6F}, std::array{upsideDown(mirrored(portrait)), mirrored(portrait)}},
     };
+    std::vector<std::pair<Composite, CompositeScene>> handles;
     for (const auto& [fill, photos] : scenes) {
         Composite composite = test::composite("a spoon with a thin handle");
         composite.fills[0] = fill;
-        const CompositeScene scene = sceneOf(composite, {photos.begin(), photos.end()});
+        handles.emplace_back(composite, sceneOf(composite, {photos.begin(), photos.end()}));
+    }
+    return handles;
+}
+
+TEST(AutoCutout, AThinHandleOfTheColoursBesideItIsNotTakenForAShrunkCut) {
+    // The cut with all of the stroke held learnt the face's colours from the handle and spread over the face; as it
+    // kept more than twice the spoon, the first cut counted as shrunk, and the cut made again, with the face, stood for
+    // it: an overlap of 0.12 and 0.20.
+    for (const auto& [composite, scene] : thinHandlesOverAFace()) {
         Rig rig("zv_brush_cutout_auto", scene.picture);
         EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.6)
-            << fill.first.x;
+            << composite.fills[0].first.x;
+    }
+}
+
+TEST(AutoCutout, TheFinerCutKeepsOffBothSidesOfAThinHandleWhereTheCoarserOneDid) {
+    // On the finer picture, the watershed from the middle of the stroke leaked across the handle's weak edge into the
+    // face on one side, so the stroke's rim seemed to run off the handle on the other side alone, and the finer cut
+    // kept the face: an overlap of 0.13 and 0.27, where the coarser guess had stopped at both edges.
+    for (const auto& [composite, scene] : thinHandlesOverAFace()) {
+        Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
+        EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.65)
+            << composite.fills[0].first.x;
     }
 }
 

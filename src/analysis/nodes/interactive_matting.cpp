@@ -219,6 +219,8 @@ struct FirstGuess {
     cv::Mat1b seeds;
     /// Of those, where the stroke's rim ran off a thin object on both sides of it, as along a handle; else none.
     cv::Mat1b offObject;
+    /// The watershed from the stroke's middle alone, where one was made.
+    cv::Mat1b fromMiddle;
 };
 
 /// How far each pixel of a stroke lies from its edge, and the most.
@@ -382,8 +384,8 @@ FirstGuess guessFromEdges(const SketchPicture& sketched, const cv::Mat1b& stroke
     markers.setTo(0, seeds & ~middle);
     const cv::Mat1b fromMiddle = watershedOf(picture, markers) == 2;
     const cv::Mat1b offObject = seeds & ~fromMiddle;
-    if (!runsOffOnBothSides(stroke & ~middle, offObject, stroke)) return {guess, seeds, none};
-    return {fromMiddle, seeds, offObject};
+    if (!runsOffOnBothSides(stroke & ~middle, offObject, stroke)) return {guess, seeds, none, fromMiddle};
+    return {fromMiddle, seeds, offObject, fromMiddle};
 }
 
 /// Only what lies outside `reach` is held for backdrop, and only what is `held`, if anything, for object: not even the
@@ -981,6 +983,29 @@ public:
 
     [[nodiscard]] bool strokeMostlyOvershot() const { return isMostlyOvershot(sketch_.stroke, first_.seeds); }
 
+    /// Where the stroke's rim ran off a thin object on both sides on the `coarser` sketch but not on this finer one,
+    /// the guess from the stroke's middle is kept within the finer reach of the coarser one, and the rim that the
+    /// coarser guess found off the object is off it here too. The finer picture shows no more of a weak edge along a
+    /// handle of about the colours beside it, as of skin over a face, and its watershed from the middle can leak across
+    /// that edge on one side, which then counts as on the object; the coarser watershed, which stopped at both, shows
+    /// where the thin object ends.
+    void followThinGuessOf(const Cuts& coarser) {
+        if (cv::countNonZero(first_.offObject) > 0 || cv::countNonZero(coarser.first_.offObject) == 0 ||
+            first_.fromMiddle.empty())
+            return;
+        const cv::Mat1b& stroke = sketch_.stroke;
+        const int reach = std::max(1, cvRound(finerReach * std::max(stroke.cols, stroke.rows)));
+        cv::Mat1b near = resized(coarser.first_.fromMiddle, stroke.size()) > 127;
+        cv::dilate(near, near, cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * reach + 1, 2 * reach + 1}));
+        const cv::Mat1b fromMiddle = first_.fromMiddle & near;
+        const cv::Mat1b offObject =
+            first_.seeds & ((resized(coarser.first_.offObject, stroke.size()) > 127) | ~fromMiddle);
+        const cv::Mat1b middle = middleOf(stroke);
+        if (!runsOffOnBothSides(stroke & ~middle, offObject, stroke)) return;
+        first_.object = completedGuessOf(sketch_.sketched, partsTouching(fromMiddle & ~offObject, middle));
+        first_.offObject = offObject;
+    }
+
     [[nodiscard]] const cv::Mat1b& stroke() const { return sketch_.stroke; }
     [[nodiscard]] const cv::Mat1b& fromFrame() const { return wider_; }
 
@@ -1079,6 +1104,7 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
     std::future<Cuts> coarseCuts = std::async(std::launch::async, [&] { return Cuts(coarser); });
     Cuts cuts(finer);
     Cuts coarse = coarseCuts.get();
+    cuts.followThinGuessOf(coarse);
     constexpr std::array all{Cut::first, Cut::held, Cut::fromFrame};
     eachAtOnce(2 * int(all.size()),
                [&](int task) { (task < int(all.size()) ? cuts : coarse).make(all[std::size_t(task) % all.size()]); });
