@@ -39,11 +39,17 @@ double stepCount(Rig& rig) {
 }
 
 /// That each auto cut-out, with a 16 px brush along `stroke`, keeps more than `least` of `object` by overlap.
+/// How closely what `package` keeps after a rough stroke with a 16 pixel brush follows the `object`.
+double roughCutOverlap(const char* package, const Picture& picture, const std::vector<glm::vec2>& stroke,
+                       const std::vector<bool>& object) {
+    Rig rig(package, picture);
+    return overlap(paint(rig.set("brush_size", 16), stroke).picture(), object);
+}
+
 void expectBothCutsKeep(const Picture& picture, const std::vector<glm::vec2>& stroke, const std::vector<bool>& object,
                         double least) {
     for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        Rig rig(package, picture);
-        EXPECT_GT(overlap(paint(rig.set("brush_size", 16), stroke).picture(), object), least) << package;
+        EXPECT_GT(roughCutOverlap(package, picture, stroke, object), least) << package;
     }
 }
 
@@ -268,8 +274,7 @@ TEST(AutoCutout, TheFinerCutLeavesOutAThingBehindTheObjectThatTheCoarserCutToldA
     const CompositeScene scene = sceneOf(
         composite, {withColoursTurned(mirrored(portrait), 2), mirrored(portrait), withColoursTurned(portrait, 1)});
     for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
-        Rig rig(package, scene.picture);
-        EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.9) << package;
+        EXPECT_GT(roughCutOverlap(package, scene.picture, composite.stroke, scene.object), 0.9) << package;
     }
 }
 
@@ -291,8 +296,7 @@ TEST(AutoCutout, TheFinerCutKeepsWhatTheStrokeRanOverThatTheCoarserCutKept) {
     const Picture portrait = test::portrait().picture;
     const Composite& composite = test::composite("an object partly of the backdrop's colours");
     const CompositeScene scene = sceneOf(composite, {withColoursTurned(portrait, 2), upsideDown(portrait)});
-    Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
-    EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.75);
+    EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto_new_model", scene.picture, composite.stroke, scene.object), 0.75);
 }
 
 TEST(AutoCutout, AStrokeWiderThanAThinHandleKeepsOffWhatItsRimRunsOverOnBothSides) {
@@ -327,8 +331,7 @@ TEST(AutoCutout, AThinHandleOfTheColoursBesideItIsNotTakenForAShrunkCut) {
     // kept more than twice the spoon, the first cut counted as shrunk, and the cut made again, with the face, stood for
     // it: an overlap of 0.12 and 0.20.
     for (const auto& [composite, scene] : thinHandlesOverAFace()) {
-        Rig rig("zv_brush_cutout_auto", scene.picture);
-        EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.6)
+        EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto", scene.picture, composite.stroke, scene.object), 0.6)
             << composite.fills[0].first.x;
     }
 }
@@ -338,8 +341,8 @@ TEST(AutoCutout, TheFinerCutKeepsOffBothSidesOfAThinHandleWhereTheCoarserOneDid)
     // face on one side, so the stroke's rim seemed to run off the handle on the other side alone, and the finer cut
     // kept the face: an overlap of 0.13 and 0.27, where the coarser guess had stopped at both edges.
     for (const auto& [composite, scene] : thinHandlesOverAFace()) {
-        Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
-        EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.65)
+        EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto_new_model", scene.picture, composite.stroke, scene.object),
+                  0.65)
             << composite.fills[0].first.x;
     }
 }
@@ -350,8 +353,7 @@ TEST(AutoCutout, TheFinerCutLeavesOutAFaceOfTheObjectsColoursBesideIt) {
     const Picture portrait = test::portrait().picture;
     const Composite& composite = test::composite("a spoon with a thin handle");
     const CompositeScene scene = sceneOf(composite, {portrait, mirrored(portrait)});
-    Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
-    EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.65);
+    EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto_new_model", scene.picture, composite.stroke, scene.object), 0.65);
 }
 
 TEST(AutoCutout, TheFinerCutLeavesOutAThinThingThatRunsOnBesideTheHandle) {
@@ -362,8 +364,7 @@ TEST(AutoCutout, TheFinerCutLeavesOutAThinThingThatRunsOnBesideTheHandle) {
     Composite composite = test::composite("a spoon with a thin handle");
     composite.fills[1] = {{0.35, 0.35}, 0.2};
     const CompositeScene scene = sceneOf(composite, {portrait, mirrored(portrait)});
-    Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
-    EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.9);
+    EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto_new_model", scene.picture, composite.stroke, scene.object), 0.9);
 }
 
 TEST(AutoCutout, TheFinerCutLeavesOutAThingBehindTheObjectThatTheStrokeDoesNotTouch) {
@@ -374,8 +375,7 @@ TEST(AutoCutout, TheFinerCutLeavesOutAThingBehindTheObjectThatTheStrokeDoesNotTo
     const Picture bowl = withColoursTurned(cup, 1);
     const Composite& composite = test::composite("a cup before a bowl");
     const CompositeScene scene = sceneOf(composite, {portrait, cup, bowl});
-    Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
-    EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.9);
+    EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto_new_model", scene.picture, composite.stroke, scene.object), 0.9);
 }
 
 bool inEllipse(glm::vec2 at, glm::vec2 centre, glm::vec2 radii) {
@@ -477,8 +477,7 @@ TEST(AutoCutout, TheFinerCutLeavesOutASliverOfTheThingBehindThatTheCoarserOneDoe
     const Composite& composite = test::composite("a cup before a bowl");
     const CompositeScene scene =
         sceneOf(composite, {turned(mirrored(portrait)), mirrored(portrait), portrait, turned(portrait)});
-    Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
-    EXPECT_GT(overlap(paint(rig.set("brush_size", 16), composite.stroke).picture(), scene.object), 0.98);
+    EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto_new_model", scene.picture, composite.stroke, scene.object), 0.98);
 }
 
 TEST(AutoCutout, TheFinerCutFromTheFrameKeepsNoBandOfTheBackdropThatItSpreadOver) {
@@ -498,8 +497,7 @@ TEST(AutoCutout, TheFinerCutFromTheFrameKeepsNoBandOfTheBackdropThatItSpreadOver
         stroke.push_back(along < 0.5F ? glm::mix(glm::vec2(0.92, 0.3), glm::vec2(0.75, 0.4), 2 * along)
                                       : glm::mix(glm::vec2(0.75, 0.4), glm::vec2(0.6, 0.45), 2 * along - 1));
     }
-    Rig rig("zv_brush_cutout_auto_new_model", scene.picture);
-    EXPECT_GT(overlap(paint(rig.set("brush_size", 16), stroke).picture(), scene.object), 0.4);
+    EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto_new_model", scene.picture, stroke, scene.object), 0.4);
 }
 
 /// A dark red saucer about `centre` on a wooden table, its lower left in its own shade and set off from the shadow
