@@ -1008,6 +1008,7 @@ public:
 
     [[nodiscard]] const cv::Mat1b& stroke() const { return sketch_.stroke; }
     [[nodiscard]] const cv::Mat1b& fromFrame() const { return wider_; }
+    [[nodiscard]] bool tookThinWay() const { return cv::countNonZero(first_.offObject) > 0; }
 
 private:
     [[nodiscard]] const cv::Mat1b& plainFrame() const { return sketch_.sketched.plainFrame; }
@@ -1051,10 +1052,11 @@ cv::Mat1b stripsRunningOff(const cv::Mat1b& object, const cv::Mat1b& coarser, co
 /// The parts of the finer cut that lie beyond `coarser` and that the stroke does not touch, and the `strips` that run
 /// off it, judged again by a colour cut whose models are learnt only where the two cuts agree, as object or as
 /// backdrop. A part that the finer cut mistook for the object, as a thing beside it of about its colours, is more like
-/// the backdrop around it.
-cv::Mat1b judgedAgain(const Sketch& finer, const cv::Mat1b& object, const cv::Mat1b& coarser, const cv::Mat1b& strips) {
+/// the backdrop around it. Unless the stroke `vouches` for them, the parts that it touches are doubted too.
+cv::Mat1b judgedAgain(const Sketch& finer, const cv::Mat1b& object, const cv::Mat1b& coarser, const cv::Mat1b& strips,
+                      bool vouches) {
     const cv::Mat1b added = object & ~coarser;
-    const cv::Mat1b doubted = (added & ~partsTouching(added, finer.stroke)) | strips;
+    const cv::Mat1b doubted = (vouches ? cv::Mat1b(added & ~partsTouching(added, finer.stroke)) : added) | strips;
     if (cv::countNonZero(doubted) <= leastDoubtedShare * cv::countNonZero(object)) return object;
     cv::Mat1b agreedObject;
     cv::Mat1b agreedBackdrop;
@@ -1158,8 +1160,13 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
         found.by == Cut::fromFrame && ((coarserCut.by == Cut::first && !seconded) || tookOtherThings);
     // Where the finer cut runs on along a thin thing beside the object, as a pole behind a thin handle, the stretch of
     // it within the reach of a finer shape would otherwise teach the judging cut its colours as the object's.
-    found.object = judgedAgain(finer, found.object, allDoubtful ? opinion : nearCoarser,
-                               stripsRunningOff(found.object, opinion, cuts.stroke(), reach));
+    // Where the coarser cut took the stroke for one along a thin object and the finer one did not, the finer cut has
+    // not stopped at the thin object's weak edges: it can keep a band of what lies beside it, as of a face along a
+    // handle, that runs along the stroke's rim within the reach of a finer shape. All it adds to the coarser cut is
+    // doubtful then, though the stroke touches it.
+    const bool missedThinWay = coarse.tookThinWay() && !cuts.tookThinWay();
+    found.object = judgedAgain(finer, found.object, allDoubtful || missedThinWay ? opinion : nearCoarser,
+                               stripsRunningOff(found.object, opinion, cuts.stroke(), reach), !missedThinWay);
     // What the coarser cut keeps of what was stroked over, the finer cut keeps too: the coarser cut is less misled by
     // the fine edges that stopped it. What the finer cut leaves out only along the stroke's rim is its own finer view.
     found.object |= strokedPartsLeftOut(
