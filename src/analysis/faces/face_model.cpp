@@ -2,8 +2,14 @@
 
 #include "analysis/faces/face_model.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <future>
+#include <memory>
+#include <streambuf>
+#include <vector>
 
 #include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/image_processing/shape_predictor.h>
@@ -21,10 +27,46 @@ constexpr double minConfidence = 0.25;
     throw Error("cannot read the face model " + path + ": install the package libdlib-data, or give the faces");
 }
 
+/// The landmark model is read a few bytes at a time, tens of millions of times, and a file stream's own checks on each
+/// of those reads take about a fifth of the loading; here each is a copy from a large buffer.
+class ModelFile final : public std::streambuf {
+public:
+    explicit ModelFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+
+protected:
+    int_type underflow() override {
+        if (gptr() == egptr()) {
+            const std::size_t read = file_ ? std::fread(buffer_.data(), 1, buffer_.size(), file_.get()) : 0;
+            setg(buffer_.data(), buffer_.data(), buffer_.data() + read);
+        }
+        return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
+    }
+
+    std::streamsize xsgetn(char* to, std::streamsize count) override {
+        std::streamsize copied = 0;
+        while (copied < count && !traits_type::eq_int_type(underflow(), traits_type::eof())) {
+            const auto part = static_cast<int>(std::min<std::streamsize>(count - copied, egptr() - gptr()));
+            std::memcpy(to + copied, gptr(), static_cast<std::size_t>(part));
+            gbump(part);
+            copied += part;
+        }
+        return copied;
+    }
+
+private:
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
+    std::vector<char> buffer_ = std::vector<char>(std::size_t{1} << 20);
+};
+
 dlib::shape_predictor loadPredictor(const std::string& path) {
     dlib::shape_predictor predictor;
     try {
-        dlib::deserialize(path) >> predictor;
+        ModelFile file(path);
+        std::istream in(&file);
+        dlib::deserialize(predictor, in);
     } catch (const std::exception&) {
         refuseModel(path);
     }
