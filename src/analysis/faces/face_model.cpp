@@ -1,4 +1,4 @@
-// The only file that includes dlib, which is slow to compile.
+// The only file of the library that includes dlib, which is slow to compile.
 
 #include "analysis/faces/face_model.h"
 
@@ -14,14 +14,11 @@
 #include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/image_processing/shape_predictor.h>
 
+#include "analysis/each_at_once.h"
 #include "zelvo/error.h"
 
 namespace zelvo {
 namespace {
-
-// Badges, patches and folds of cloth come out of the detector with a confidence below about 0.2, faces that look
-// at the camera, even tilted or small, above 0.45.
-constexpr double minConfidence = 0.25;
 
 [[noreturn]] void refuseModel(const std::string& path) {
     throw Error("cannot read the face model " + path + ": install the package libdlib-data, or give the faces");
@@ -80,6 +77,35 @@ dlib::array2d<unsigned char> copyOf(const cv::Mat1b& grey) {
     return image;
 }
 
+/// What the detector finds itself, with its filters run side by side over the one pyramid of features that they
+/// share: each of them takes about as long as that pyramid.
+std::vector<dlib::rect_detection> detected(const dlib::frontal_face_detector& detector,
+                                           const dlib::array2d<unsigned char>& image) {
+    dlib::frontal_face_detector::image_scanner_type features;
+    features.copy_configuration(detector.get_scanner());
+    features.load(image);
+    const auto thresholdOf = [&](std::size_t filter) { return detector.get_w(filter)(features.get_num_dimensions()); };
+    std::vector<std::vector<std::pair<double, dlib::rectangle>>> found(detector.num_detectors());
+    eachAtOnce(static_cast<int>(found.size()), [&](int at) {
+        const auto filter = static_cast<std::size_t>(at);
+        features.detect(detector.get_processed_w(filter).get_detect_argument(), found[filter], thresholdOf(filter));
+    });
+
+    // Merged as the detector merges them, in the same order, so that of boxes that overlap the same one is kept.
+    std::vector<dlib::rect_detection> all;
+    for (std::size_t filter = 0; filter < found.size(); ++filter) {
+        for (const auto& [score, box] : found[filter]) all.push_back({score - thresholdOf(filter), filter, box});
+    }
+    if (found.size() > 1) std::sort(all.rbegin(), all.rend());
+    std::vector<dlib::rect_detection> kept;
+    const dlib::test_box_overlap& overlap = detector.get_overlap_tester();
+    for (const dlib::rect_detection& candidate : all) {
+        const auto overlaps = [&](const dlib::rect_detection& other) { return overlap(other.rect, candidate.rect); };
+        if (std::ranges::none_of(kept, overlaps)) kept.push_back(candidate);
+    }
+    return kept;
+}
+
 }  // namespace
 
 struct FaceModel::Parts {
@@ -99,10 +125,8 @@ std::vector<cv::Rect> FaceModel::detect(const cv::Mat1b& grey) {
     // Asked here, so that a broken installation shows whether or not the picture has a face.
     if (!std::ifstream(parts_->path)) refuseModel(parts_->path);
     if (parts_->loadingDetector.valid()) parts_->detector = parts_->loadingDetector.get();
-    std::vector<dlib::rect_detection> found;
-    parts_->detector(copyOf(grey), found);
     std::vector<cv::Rect> faces;
-    for (const dlib::rect_detection& face : found) {
+    for (const dlib::rect_detection& face : detected(parts_->detector, copyOf(grey))) {
         if (face.detection_confidence < minConfidence) continue;
         const dlib::rectangle& box = face.rect;
         faces.emplace_back(int(box.left()), int(box.top()), int(box.width()), int(box.height()));
