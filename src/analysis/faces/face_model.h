@@ -26,7 +26,7 @@ public:
     /// Faces from about 70 pixels up, found with at least `minConfidence`. Throws Error if the model's file cannot be
     /// opened.
     std::vector<cv::Rect> detect(const cv::Mat1b& grey);
-    /// In whole pixels. Throws Error if the model's file is no such model.
+    /// In whole pixels. Throws Error if the model's file is no such model. May be called from several threads at once.
     Landmarks68 locate(const cv::Mat1b& grey, cv::Rect face);
 
 private:
