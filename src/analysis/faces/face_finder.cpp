@@ -1,9 +1,11 @@
 #include "analysis/faces/face_finder.h"
 
 #include <algorithm>
+#include <array>
 
 #include <opencv2/imgproc.hpp>
 
+#include "analysis/each_at_once.h"
 #include "analysis/faces/landmark_refinement.h"
 #include "analysis/faces/landmarks_from_68.h"
 #include "analysis/matrices.h"
@@ -71,10 +73,16 @@ private:
 };
 
 Landmarks106 locateInCloseUp(FaceModel& model, const cv::Mat1b& closeUp) {
+    // Side by side, since they are most of the time that a face takes, and added up in their order, so that the mean
+    // does not depend on which is found first.
+    std::array<Landmarks68, std::size(closeUpBoxes)> found{};
+    eachAtOnce(static_cast<int>(found.size()), [&](int at) {
+        const auto box = static_cast<std::size_t>(at);
+        found[box] = model.locate(closeUp, closeUpBoxes[box]);
+    });
     Landmarks68 mean{};
-    for (const cv::Rect& box : closeUpBoxes) {
-        const Landmarks68 found = model.locate(closeUp, box);
-        for (std::size_t i = 0; i < mean.size(); ++i) mean[i] += (found[i] + 0.5F) / float(std::size(closeUpBoxes));
+    for (const Landmarks68& inBox : found) {
+        for (std::size_t i = 0; i < mean.size(); ++i) mean[i] += (inBox[i] + 0.5F) / float(found.size());
     }
     Landmarks106 points = landmarksFrom68(mean);
     refineLandmarks(points, closeUp);
