@@ -951,7 +951,8 @@ public:
     /// less where it ran over the backdrop, or the one with the backdrop's colours taken from the frame alone, as where
     /// the face fills most of the picture; whichever adds more to the first cut, unless that is little but the stroke.
     /// The one with the stroke held stands only where it keeps off the plain band along the frame. Where the one from
-    /// the frame stands on the coarser sketch, it goes without the parts, small beside the first cut, that it adds
+    /// the frame stands on the coarser sketch for a first cut that kept off that band, it goes without the parts,
+    /// small beside the first cut, that it adds
     /// along a side of the frame which neither of the others reaches. A stroke whose end ran over the backdrop is
     /// rightly cut short, and keeps more of what was stroked than the eye alone. Where it has not shrunk by these rules
     /// but has kept little of the stroke, it may still have stopped at a part of the object unlike the rest, such as a
@@ -972,12 +973,15 @@ public:
                 // that fills the picture, or a pole beside an arm, which the plain band did not teach it to leave out.
                 // What it adds along a side that neither the first cut nor the one with the stroke held reaches is
                 // such a thing where it is small beside the first cut; larger, it is the object that the first cut
-                // shrank from, as a face from its eye, running off the picture there. Only the coarser sketch is so
-                // trimmed: the finer cut is weighed against the coarser one after, which leaves out what it adds
-                // beyond the coarser cut's reach, and the finer picture's edges can join a part of the object to such
-                // a thing, which would then go with it.
+                // shrank from, as a face from its eye, running off the picture there. A first cut that spread over the
+                // plain band is no measure of the object, and the body below a face may then seem small beside it.
+                // Only the coarser sketch is so trimmed: the finer cut is weighed against the coarser one after, which
+                // leaves out what it adds beyond the coarser cut's reach, and the finer picture's edges can join a
+                // part of the object to such a thing, which would then go with it.
                 const bool coarse = std::max(sketch_.stroke.cols, sketch_.stroke.rows) <= cutSide;
-                if (fromFrame && coarse)
+                const bool firstKeptOffPlain =
+                    cv::countNonZero(object_ & plainFrame()) <= largestPlainTaken * cv::countNonZero(plainFrame());
+                if (fromFrame && coarse && firstKeptOffPlain)
                     return {.object = wider_ & ~smallPartsOf(addedAlongFrame(held_),
                                                              largestHeldGrowth * cv::countNonZero(object_)),
                             .by = Cut::fromFrame};
