@@ -310,6 +310,31 @@ TEST(AutoCutout, AStrokeWiderThanAThinHandleKeepsOffWhatItsRimRunsOverOnBothSide
     expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.9);
 }
 
+TEST(AutoCutout, ACutFromTheFrameStandingForAShrunkCutLeavesOutTheFlagAlongASideThatTheOthersDoNotReach) {
+    // A spoon filled with the portrait upside down, over it mirrored as well, where the flag runs down the right side
+    // of the frame. The first cut counted as shrunk, and the cut from the frame that stood for it kept the flag's
+    // stripes along that side, which neither the first cut nor the one with the stroke held reached: a quarter of
+    // what lies beside the spoon. The sitter's dark uniform, which the first cut kept too, is still taken in.
+    const Picture portrait = test::portrait().picture;
+    Composite composite = test::composite("a spoon with a thin handle");
+    composite.fills[0] = {{0.5, 0}, 0.5};
+    const CompositeScene scene = sceneOf(composite, {upsideDown(mirrored(portrait)), upsideDown(portrait)});
+    for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
+        Rig rig(package, scene.picture);
+        const Picture cut = paint(rig.set("brush_size", 16), composite.stroke).picture();
+        int beside = 0;
+        int kept = 0;
+        for (int y = 0; y < cut.height; ++y) {
+            for (int x = 0; x < cut.width; ++x) {
+                if (scene.object[std::size_t(y) * std::size_t(cut.width) + std::size_t(x)]) continue;
+                ++beside;
+                kept += int(pixelAt(cut, x, y).a > 127);
+            }
+        }
+        EXPECT_LT(kept, 0.2 * beside) << package;
+    }
+}
+
 /// Spoons filled with skin over a face, each with its stroke, wider than the handle.
 std::vector<std::pair<Composite, CompositeScene>> thinHandlesOverAFace() {
     const Picture portrait = test::portrait().picture;

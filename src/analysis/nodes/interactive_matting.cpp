@@ -925,15 +925,17 @@ public:
     }
 
     /// Of what the cut from the frame adds to the first cut, the parts that run to the top or a side of the frame where
-    /// the first cut does not. Those are other things along the frame, such as a flag or a second person beside the
-    /// object, whose colours the plain band could not teach the backdrop: a part of the object that the first cut
-    /// stopped short of lies within the object's outline, or runs off the picture with the rest of it.
-    [[nodiscard]] cv::Mat1b addedAlongFrame() const {
+    /// neither the first cut nor the `other` one, if any, does. Those are other things along the frame, such as a flag
+    /// or a second person beside the object, whose colours the plain band could not teach the backdrop: a part of the
+    /// object that the first cut stopped short of lies within the object's outline, or runs off the picture with the
+    /// rest of it.
+    [[nodiscard]] cv::Mat1b addedAlongFrame(const cv::Mat1b& other = {}) const {
         const cv::Mat1b added = wider_ & ~(object_ | sketch_.stroke);
         const FrameLines lines(added.size());
+        const cv::Mat1b reached = other.empty() ? object_ : cv::Mat1b(object_ | other);
         cv::Mat1b notReached = cv::Mat1b::zeros(added.size());
         for (const cv::Mat1b* line : {&lines.top, &lines.left, &lines.right}) {
-            if (cv::countNonZero(object_ & *line) == 0) notReached |= *line;
+            if (cv::countNonZero(reached & *line) == 0) notReached |= *line;
         }
         return partsTouching(added, notReached);
     }
@@ -948,15 +950,17 @@ public:
     /// Where the first cut has shrunk, one of the two cuts made again stands for it: the one with the stroke held,
     /// less where it ran over the backdrop, or the one with the backdrop's colours taken from the frame alone, as where
     /// the face fills most of the picture; whichever adds more to the first cut, unless that is little but the stroke.
-    /// The one with the stroke held stands only where it keeps off the plain band along the frame.
-    /// A stroke whose end ran over the backdrop is rightly cut short, and keeps more of what was stroked than the eye
-    /// alone. Where it has not shrunk by these rules but has kept little of the stroke, it may still have stopped at a
-    /// part of the object unlike the rest, such as a cheek out of focus; then the cut from the frame stands for it, as
-    /// it does where the first cut spread over the backdrop, or where the cut from the frame holds all of the first and
-    /// adds such a part, less what it adds along the frame.
-    /// `coarser` is what a coarser sketch of the same picture was cut by: it stands for that second test, since the
-    /// finer picture's first cut keeps less of a stroke that did run over the backdrop. Each cut that this may take has
-    /// to have been made.
+    /// The one with the stroke held stands only where it keeps off the plain band along the frame. Where the one from
+    /// the frame stands on the coarser sketch for a first cut that kept off that band, it goes without the parts,
+    /// small beside the first cut, that it adds
+    /// along a side of the frame which neither of the others reaches. A stroke whose end ran over the backdrop is
+    /// rightly cut short, and keeps more of what was stroked than the eye alone. Where it has not shrunk by these rules
+    /// but has kept little of the stroke, it may still have stopped at a part of the object unlike the rest, such as a
+    /// cheek out of focus; then the cut from the frame stands for it, as it does where the first cut spread over the
+    /// backdrop, or where the cut from the frame holds all of the first and adds such a part, less what it adds along
+    /// the frame. `coarser` is what a coarser sketch of the same picture was cut by: it stands for that second test,
+    /// since the finer picture's first cut keeps less of a stroke that did run over the backdrop. Each cut that this
+    /// may take has to have been made.
     [[nodiscard]] Found chosen(std::optional<Cut> coarser = std::nullopt) const {
         const int seeded = cv::countNonZero(first_.seeds);
         const auto growthOf = [&](const cv::Mat1b& cut) { return cv::countNonZero(cut & ~(object_ | sketch_.stroke)); };
@@ -964,8 +968,25 @@ public:
             const bool heldMayStand = heldKeepsOffPlain();
             const bool fromFrame = !wider_.empty() && (growthOf(wider_) > growthOf(held_) || !heldMayStand);
             if (const cv::Mat1b& again = fromFrame ? wider_ : held_;
-                (fromFrame || heldMayStand) && growthOf(again) > leastGrowth * seeded)
+                (fromFrame || heldMayStand) && growthOf(again) > leastGrowth * seeded) {
+                // The cut from the frame can take in other things along the frame, as a table's grain beside a face
+                // that fills the picture, or a pole beside an arm, which the plain band did not teach it to leave out.
+                // What it adds along a side that neither the first cut nor the one with the stroke held reaches is
+                // such a thing where it is small beside the first cut; larger, it is the object that the first cut
+                // shrank from, as a face from its eye, running off the picture there. A first cut that spread over the
+                // plain band is no measure of the object, and the body below a face may then seem small beside it.
+                // Only the coarser sketch is so trimmed: the finer cut is weighed against the coarser one after, which
+                // leaves out what it adds beyond the coarser cut's reach, and the finer picture's edges can join a
+                // part of the object to such a thing, which would then go with it.
+                const bool coarse = std::max(sketch_.stroke.cols, sketch_.stroke.rows) <= cutSide;
+                const bool firstKeptOffPlain =
+                    cv::countNonZero(object_ & plainFrame()) <= largestPlainTaken * cv::countNonZero(plainFrame());
+                if (fromFrame && coarse && firstKeptOffPlain)
+                    return {.object = wider_ & ~smallPartsOf(addedAlongFrame(held_),
+                                                             largestHeldGrowth * cv::countNonZero(object_)),
+                            .by = Cut::fromFrame};
                 return {.object = again, .by = fromFrame ? Cut::fromFrame : Cut::held};
+            }
         } else if (const bool stoppedShort = coarser ? *coarser == Cut::fromFrame : keepsLittleOfStroke();
                    spreadOverBackdrop() ||
                    (stoppedShort && !wider_.empty() && growthOf(wider_) > leastGrowth * seeded)) {
