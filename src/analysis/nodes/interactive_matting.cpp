@@ -951,16 +951,16 @@ public:
     /// less where it ran over the backdrop, or the one with the backdrop's colours taken from the frame alone, as where
     /// the face fills most of the picture; whichever adds more to the first cut, unless that is little but the stroke.
     /// The one with the stroke held stands only where it keeps off the plain band along the frame. Where the one from
-    /// the frame stands on the coarser sketch for a first cut that kept off that band, it goes without the parts,
-    /// small beside the first cut, that it adds
-    /// along a side of the frame which neither of the others reaches. A stroke whose end ran over the backdrop is
-    /// rightly cut short, and keeps more of what was stroked than the eye alone. Where it has not shrunk by these rules
-    /// but has kept little of the stroke, it may still have stopped at a part of the object unlike the rest, such as a
-    /// cheek out of focus; then the cut from the frame stands for it, as it does where the first cut spread over the
-    /// backdrop, or where the cut from the frame holds all of the first and adds such a part, less what it adds along
-    /// the frame. `coarser` is what a coarser sketch of the same picture was cut by: it stands for that second test,
-    /// since the finer picture's first cut keeps less of a stroke that did run over the backdrop. Each cut that this
-    /// may take has to have been made.
+    /// the frame stands on the coarser sketch for a first cut that kept off that band, it goes without the parts, small
+    /// beside the first cut, that it adds along a side of the frame which neither of the others reaches.
+    /// A stroke whose end ran over the backdrop is rightly cut short, and keeps more of what was stroked than the eye
+    /// alone. Where it has not shrunk by these rules but has kept little of the stroke, it may still have stopped at a
+    /// part of the object unlike the rest, such as a cheek out of focus; then the cut from the frame stands for it, as
+    /// it does where the first cut spread over the backdrop, or where the cut from the frame holds all of the first and
+    /// adds such a part, less what it adds along the frame.
+    /// `coarser` is what a coarser sketch of the same picture was cut by: it stands for that second test, since the
+    /// finer picture's first cut keeps less of a stroke that did run over the backdrop. Each cut that this may take has
+    /// to have been made.
     [[nodiscard]] Found chosen(std::optional<Cut> coarser = std::nullopt) const {
         const int seeded = cv::countNonZero(first_.seeds);
         const auto growthOf = [&](const cv::Mat1b& cut) { return cv::countNonZero(cut & ~(object_ | sketch_.stroke)); };
