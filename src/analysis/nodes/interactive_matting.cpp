@@ -1344,8 +1344,16 @@ cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& ob
         const cv::Mat1b farSide = farSideOf(sketched.picture, front, unstroked, stroke);
         cv::Mat1b nearEdges;
         cv::dilate(edges, nearEdges, {});
-        if (liesApartFrom(farSide, stroked, stroke) && isBehind(farSide, cv::countNonZero(farSide), &nearEdges))
-            behind |= farSide;
+        // Beyond that edge there can lie more than the thing behind, as a patch of the backdrop below the object that
+        // runs off the picture and shows none of its round: the thing is judged without it. Whatever was so left out
+        // of what the edge split off, the rest has to show as much of its own round as a thing that stands out alone.
+        cv::Mat1b frame = cv::Mat1b::zeros(object.size());
+        cv::rectangle(frame, cv::Rect({}, frame.size()), 255);
+        const cv::Mat1b clear = farSide & ~partsTouching(farSide, frame);
+        const int area = cv::countNonZero(clear);
+        if (area > 0 && liesApartFrom(clear, stroked, stroke) && isBehind(clear, area, &nearEdges) &&
+            (area == cv::countNonZero(farSide) || thicknessOf(clear) >= leastThingBehindThickness))
+            behind |= clear;
     }
     return cv::countNonZero(behind) == 0 ? object : partsTouching(object & ~behind, stroke);
 }
