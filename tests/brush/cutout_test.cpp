@@ -288,6 +288,18 @@ TEST(AutoCutout, AStrokeOverAnObjectLeavesOutAThingBehindItOfTheSameColours) {
     expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.9);
 }
 
+TEST(AutoCutout, AStrokeOverAnObjectLeavesOutAThingBehindItThoughThePatchBeyondItsEdgeRunsOffThePicture) {
+    // The object, filled with the portrait in turned colours, before a disc filled with it mirrored and upside down,
+    // over the portrait mirrored. Beyond the strongest edge from the stroke lay the disc and a patch of the backdrop
+    // below the object, which runs off the picture; judged as one, the two showed none of a thing's round, and each
+    // cut kept the disc, an overlap of 0.60.
+    const Picture portrait = test::portrait().picture;
+    const Composite& composite = test::composite("an object before others alike");
+    const CompositeScene scene = sceneOf(composite, {mirrored(portrait), withColoursTurned(portrait, 1),
+                                                     withColoursTurned(upsideDown(mirrored(portrait)), 1)});
+    expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.85);
+}
+
 TEST(AutoCutout, TheFinerCutKeepsWhatTheStrokeRanOverThatTheCoarserCutKept) {
     // The object, filled with the portrait upside down, over the portrait in turned colours: the stroke runs over the
     // sitter's dark uniform and, at its bend, her white collar. The finer picture's edges took the stroke on the

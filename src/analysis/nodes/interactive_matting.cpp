@@ -1282,6 +1282,18 @@ bool liesApartFrom(const cv::Mat1b& thing, const cv::Mat1b& stroked, const cv::M
     return nearest > 2 * depthOf(stroke).second;
 }
 
+/// A part split off beyond an edge, less the pieces of it that touch the frame. Beyond the edge there can lie more than
+/// a thing behind the object, as a patch of the backdrop below the object that runs off the picture and shows none of
+/// its round, and the thing is judged without it. What is left was not split off along all of its outline by the edge,
+/// and stands only where it shows as much of its own round as a thing that stands out alone; else it is none.
+cv::Mat1b clearOfFrame(const cv::Mat1b& part) {
+    cv::Mat1b frame = cv::Mat1b::zeros(part.size());
+    cv::rectangle(frame, cv::Rect({}, frame.size()), 255);
+    const cv::Mat1b clear = part & ~partsTouching(part, frame);
+    const bool whole = cv::countNonZero(clear) == cv::countNonZero(part);
+    return whole || thicknessOf(clear) >= leastThingBehindThickness ? clear : cv::Mat1b(cv::Mat1b::zeros(part.size()));
+}
+
 /// The cut less the things behind the object that it took in: where the object stands before another thing that
 /// touches no side of the frame, as one plate before another, the first guess takes in whichever lies behind the
 /// weaker edge, and the colour models then learn its colours as the object's. Such a thing has colours that the stroke
@@ -1362,7 +1374,7 @@ cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& ob
     // marked.
     const cv::Mat1b front = object & ~behind;
     if (const cv::Mat1b unstroked = front & ~stroke; cv::countNonZero(unstroked) >= leastThingBehindShare * kept) {
-        const cv::Mat1b farSide = farSideOf(sketched.picture, front, unstroked, stroke);
+        const cv::Mat1b farSide = clearOfFrame(farSideOf(sketched.picture, front, unstroked, stroke));
         cv::Mat1b nearEdges;
         cv::dilate(edges, nearEdges, {});
         if (liesApartFrom(farSide, stroked, stroke) && isBehind(farSide, cv::countNonZero(farSide), &nearEdges))
