@@ -38,7 +38,24 @@ double stepCount(Rig& rig) {
     return rig.component<KeyValueTable>("Canvas").real(cutout::stepCountKey, -99);
 }
 
-/// That each auto cut-out, with a 16 px brush along `stroke`, keeps more than `least` of `object` by overlap.
+/// The share of the pixels for which `counted` holds that `cut` keeps, each by its alpha.
+double keptShare(const Picture& cut, const std::function<bool(int, int)>& counted) {
+    double kept = 0;
+    int count = 0;
+    for (int y = 0; y < cut.height; ++y) {
+        for (int x = 0; x < cut.width; ++x) {
+            if (!counted(x, y)) continue;
+            ++count;
+            kept += pixelAt(cut, x, y).a / 255.0;
+        }
+    }
+    return kept / std::max(count, 1);
+}
+
+std::size_t pixelIndex(const Picture& picture, int x, int y) {
+    return std::size_t(y) * std::size_t(picture.width) + std::size_t(x);
+}
+
 /// How closely what `package` keeps after a rough stroke with a 16 pixel brush follows the `object`.
 double roughCutOverlap(const char* package, const Picture& picture, const std::vector<glm::vec2>& stroke,
                        const std::vector<bool>& object) {
@@ -46,6 +63,7 @@ double roughCutOverlap(const char* package, const Picture& picture, const std::v
     return overlap(paint(rig.set("brush_size", 16), stroke).picture(), object);
 }
 
+/// That each auto cut-out, with a 16 px brush along `stroke`, keeps more than `least` of `object` by overlap.
 void expectBothCutsKeep(const Picture& picture, const std::vector<glm::vec2>& stroke, const std::vector<bool>& object,
                         double least) {
     for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
@@ -252,16 +270,9 @@ TEST(AutoCutout, AStrokeAlongABentArmKeepsItsForearmThatTheColourCutLeftOut) {
         Rig rig(package, scene.picture);
         const Picture cut = paint(rig.set("brush_size", 16), composite.stroke).picture();
         // The forearm is the part of the arm right of the middle.
-        double kept = 0;
-        double forearm = 0;
-        for (int y = 0; y < cut.height; ++y) {
-            for (int x = cut.width / 2; x < cut.width; ++x) {
-                if (!scene.object[std::size_t(y) * std::size_t(cut.width) + std::size_t(x)]) continue;
-                forearm += 1;
-                kept += pixelAt(cut, x, y).a / 255.0;
-            }
-        }
-        EXPECT_GT(kept / forearm, 0.75) << package;
+        const double forearmKept =
+            keptShare(cut, [&](int x, int y) { return x >= cut.width / 2 && scene.object[pixelIndex(cut, x, y)]; });
+        EXPECT_GT(forearmKept, 0.75) << package;
     }
 }
 
@@ -334,16 +345,7 @@ TEST(AutoCutout, ACutFromTheFrameStandingForAShrunkCutLeavesOutTheFlagAlongASide
     for (const char* package : {"zv_brush_cutout_auto", "zv_brush_cutout_auto_new_model"}) {
         Rig rig(package, scene.picture);
         const Picture cut = paint(rig.set("brush_size", 16), composite.stroke).picture();
-        int beside = 0;
-        int kept = 0;
-        for (int y = 0; y < cut.height; ++y) {
-            for (int x = 0; x < cut.width; ++x) {
-                if (scene.object[std::size_t(y) * std::size_t(cut.width) + std::size_t(x)]) continue;
-                ++beside;
-                kept += int(pixelAt(cut, x, y).a > 127);
-            }
-        }
-        EXPECT_LT(kept, 0.2 * beside) << package;
+        EXPECT_LT(keptShare(cut, [&](int x, int y) { return !scene.object[pixelIndex(cut, x, y)]; }), 0.2) << package;
     }
 }
 
