@@ -31,6 +31,11 @@ constexpr int maskSlot = 1;
 constexpr int cutSide = 224;
 constexpr int fineCutSide = 320;
 constexpr int matteSide = 1280;
+
+/// Whether a picture of that size is the coarser sketch, which both packages cut.
+bool isCoarserSketch(cv::Size size) {
+    return std::max(size.width, size.height) <= cutSide;
+}
 constexpr int cutIterations = 2;
 /// Between neighbouring pixels, of 255.
 constexpr double edgeContrast = 18;
@@ -670,7 +675,7 @@ cv::Mat1b cutFromFrame(ColourCut& colourCut, const SketchPicture& sketched, cons
 cv::Mat1b widerCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, const cv::Mat1b& guess,
                      const cv::Mat1b& seeds) {
     const cv::Mat3b& picture = sketched.picture;
-    const bool fewSeeds = std::max(picture.cols, picture.rows) <= cutSide && isMostlyOvershot(stroke, seeds);
+    const bool fewSeeds = isCoarserSketch(picture.size()) && isMostlyOvershot(stroke, seeds);
     const auto sizeOf = [](const cv::Mat1b& cut) { return cut.empty() ? 0 : cv::countNonZero(cut); };
     const auto cutIn = [&](const ColourCut& fresh, const cv::Mat3b& colours) {
         ColourCut colourCut(fresh);
@@ -978,7 +983,7 @@ public:
                 // Only the coarser sketch is so trimmed: the finer cut is weighed against the coarser one after, which
                 // leaves out what it adds beyond the coarser cut's reach, and the finer picture's edges can join a
                 // part of the object to such a thing, which would then go with it.
-                const bool coarse = std::max(sketch_.stroke.cols, sketch_.stroke.rows) <= cutSide;
+                const bool coarse = isCoarserSketch(sketch_.stroke.size());
                 const bool firstKeptOffPlain =
                     cv::countNonZero(object_ & plainFrame()) <= largestPlainTaken * cv::countNonZero(plainFrame());
                 if (fromFrame && coarse && firstKeptOffPlain)
