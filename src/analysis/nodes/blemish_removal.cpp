@@ -1122,8 +1122,8 @@ struct Rim {
     double liftedSpread = 0;
     /// Whether the dip was fitted at a core that a stronger place beside it outshone; see `outshoneCentresOf`.
     bool outshone = false;
-    /// The dip lifted there and the wider fit that this rim is, where the wider may be the same spot; see
-    /// `ringsLeft`.
+    /// The dip lifted there and the wider fit that this rim is, where the wider may stand for the same spot: no more
+    /// than `largestWidening` times as wide, and darker in the blue no more than in the green; see `ringsLeft`.
     std::optional<std::pair<RoundSpot, RoundSpot>> parts;
 };
 
@@ -2280,8 +2280,8 @@ cv::Mat3f removeBlemishes(const FaceCrop& crop) {
     cv::Mat3f colours, lifted;
     crop.colours.convertTo(colours, CV_32F);
     cv::Mat3b liftedBytes;
-    const auto lift = [&](const FaceCrop& from, const cv::Mat3f& taken) {
-        cv::exp(logarithmOf(from.colours) + taken, lifted);
+    const auto lift = [&](const FaceCrop& from, const cv::Mat3f& raised) {
+        cv::exp(logarithmOf(from.colours) + raised, lifted);
         lifted -= cv::Scalar::all(logBlackOffset);
         lifted.convertTo(liftedBytes, CV_8U);
     };
