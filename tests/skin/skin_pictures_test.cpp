@@ -594,6 +594,12 @@ TEST(SkinPictures, AcneRemovalTakesALargerSpotInAShadeBluerThanTheFacesOwn) {
     expectEachFadesToAThird({{{287.98F, 215.48F}, 4.93F, "on the side of the nose below the right lens"}});
 }
 
+TEST(SkinPictures, AcneRemovalTakesTheBroadTailsThatTheLiftOfANarrowerDipLeavesOfASpot) {
+    // On the cheek below the right lens of the glasses, the dip lifted was narrower than the spot, and what its lift
+    // left of the spot's broad tails was too faint for a fit of the rim to find again: 0.35 of the spot was left.
+    expectEachFadesToAThird({{{265.00F, 215.48F}, 3.69F, "on the cheek below the right lens"}});
+}
+
 TEST(SkinPictures, AcneRemovalTakesASpotThatOnlyTheGreenWithoutShadeFitsOffItsCentre) {
     // On the cheek below the right lens of the glasses, only the green without the face's shade colour fitted a dip of
     // the spot, at cores that the shading's slope drew two pixels off the spot's centre. Each dip darkened the side

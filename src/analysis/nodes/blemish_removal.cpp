@@ -1106,6 +1106,11 @@ bool isLifted(const RoundSpot& spot, float spotScale) {
                                                   darkensEverySideAlike(sides) && sides.leastCover >= minSideCover);
 }
 
+/// Shadows darken the blue more than the green; a red spot does not.
+bool darkensBlueMore(const RoundSpot& spot) {
+    return spot.depth[2] > spot.depth[1];
+}
+
 /// Where a lifted dip may have left the rim of a larger spot: the widest of the other dips that were found about it and
 /// would have been lifted as well.
 struct Rim {
@@ -1117,6 +1122,9 @@ struct Rim {
     double liftedSpread = 0;
     /// Whether the dip was fitted at a core that a stronger place beside it outshone; see `outshoneCentresOf`.
     bool outshone = false;
+    /// The dip lifted there and the wider fit that this rim is, where the wider may stand for the same spot: no more
+    /// than `largestWidening` times as wide, and darker in the blue no more than in the green; see `ringsLeft`.
+    std::optional<std::pair<RoundSpot, RoundSpot>> parts;
 };
 
 /// A dip that would be lifted, with where it was found and how it was judged.
@@ -1158,6 +1166,8 @@ std::vector<Rim> rimsAbout(const std::vector<RoundSpot>& lifted, const std::vect
             chosen.push_back(widest);
             rims.push_back(widest->second);
             rims.back().liftedSpread = dip.spread;
+            if (widest->first.spread <= largestWidening * dip.spread && !darkensBlueMore(widest->first))
+                rims.back().parts = std::pair(dip, widest->first);
         }
     }
     return rims;
@@ -1303,11 +1313,6 @@ std::array<Signal, 3> signalsOf(const FaceCrop& crop, const cv::Mat3f& logs, con
 /// Whether a fit is judged by how much redder than the green a place is, as red spots are looked for.
 bool judgedByRedness(const Judging& judging) {
     return judging.weights[0] < 0;
-}
-
-/// Shadows darken the blue more than the green; a red spot does not.
-bool darkensBlueMore(const RoundSpot& spot) {
-    return spot.depth[2] > spot.depth[1];
 }
 
 /// In the logarithm of the green: the least depth of a dip fitted beside a shade darker than it. With the shading free
@@ -2016,8 +2021,9 @@ cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
 /// where it is still a dip that explains some of the skin around and darkens each side of its centre alike. A fit
 /// beside a fold or the corner of the mouth takes some of a spot for shading and comes out shallower than the spot: so
 /// each dip's own place is fitted again too, unless what a wider fit about it found is lifted already, which would
-/// then be lifted twice.
-std::vector<RoundSpot> rimsLeft(const cv::Mat3b& lifted, const RoundFindings& found) {
+/// then be lifted twice. `refound`, where given, says of each of the rims whether its fit again found what is left.
+std::vector<RoundSpot> rimsLeft(const cv::Mat3b& lifted, const RoundFindings& found,
+                                std::vector<bool>* refound = nullptr) {
     /// The least share of the skin's unevenness that what is left has to explain: about the spot's centre, most of the
     /// dip is gone.
     constexpr double minRimFit = 0.1;
@@ -2038,7 +2044,9 @@ std::vector<RoundSpot> rimsLeft(const cv::Mat3b& lifted, const RoundFindings& fo
     };
     std::vector<RoundSpot> left;
     for (const Rim& rim : found.rims) {
-        if (const auto spot = leftAt(rim)) left.push_back(*spot);
+        const auto spot = leftAt(rim);
+        if (refound != nullptr) refound->push_back(spot.has_value());
+        if (spot) left.push_back(*spot);
     }
     const std::size_t wider = left.size();
     for (const Rim& place : found.places) {
@@ -2047,6 +2055,84 @@ std::vector<RoundSpot> rimsLeft(const cv::Mat3b& lifted, const RoundFindings& fo
         if (const auto spot = leftAt(place)) left.push_back(*spot);
     }
     return left;
+}
+
+/// The shape of what the lift of the `narrower` part of a spot leaves of the `wider` fit about it, at a pixel: the
+/// wider Gaussian less the narrower.
+double ringShapeAt(const RoundSpot& narrower, const RoundSpot& wider, int x, int y) {
+    const auto shape = [&](const RoundSpot& dip) {
+        const double dx = x - dip.centre.x, dy = y - dip.centre.y;
+        return std::exp(-(dx * dx + dy * dy) / (2 * dip.spread * dip.spread));
+    };
+    return shape(wider) - shape(narrower);
+}
+
+/// How deep, in each log colour, the lifted colours `logs` still darken the ring that the lift of the `narrower` part
+/// of a spot leaves of the `wider` fit about it, over smooth shading, on the bare skin within the wider fit's reach.
+std::optional<cv::Vec3d> ringDepthAbout(const cv::Mat3f& logs, const cv::Mat1b& bare, const RoundSpot& narrower,
+                                        const RoundSpot& wider) {
+    /// In spreads of the wider fit, as far as a fit reaches.
+    constexpr double reachInSpreads = 3.5;
+    constexpr int terms = shadingCount + 1;
+    const int reach = cvRound(reachInSpreads * wider.spread);
+    const cv::Rect window = cv::Rect(wider.centre.x - reach, wider.centre.y - reach, 2 * reach + 1, 2 * reach + 1) &
+                            cv::Rect({}, logs.size());
+    cv::Matx<double, terms, terms> normal = cv::Matx<double, terms, terms>::zeros();
+    cv::Matx<double, terms, 3> moments = cv::Matx<double, terms, 3>::zeros();
+    for (int y = window.y; y < window.br().y; ++y) {
+        for (int x = window.x; x < window.br().x; ++x) {
+            const double dx = x - wider.centre.x, dy = y - wider.centre.y;
+            if (dx * dx + dy * dy > reach * reach || bare(y, x) == 0) continue;
+            const cv::Vec<double, shadingCount> shading = shadingTerms(dx / reach, dy / reach);
+            cv::Vec<double, terms> row;
+            for (int term = 0; term < shadingCount; ++term) row[term] = shading[term];
+            row[shadingCount] = -ringShapeAt(narrower, wider, x, y);
+            normal += row * row.t();
+            for (int term = 0; term < terms; ++term)
+                for (int c = 0; c < 3; ++c) moments(term, c) += row[term] * logs(y, x)[c];
+        }
+    }
+    cv::Mat1d solution;
+    if (!cv::solve(cv::Mat1d(normal), cv::Mat1d(moments), solution, cv::DECOMP_CHOLESKY)) return std::nullopt;
+    return cv::Vec3d(solution(shadingCount, 0), solution(shadingCount, 1), solution(shadingCount, 2));
+}
+
+/// Where a narrower dip was lifted in place of a larger spot, the lift leaves the spot's broad tails about it, a tenth
+/// of its depth at one to one and a half of its spreads, too faint for the fits of its rim to find again. The wider
+/// fit's own lift took them, but with them the skin's own shading about a light patch under the spot, and left a
+/// patch paler than the skin around; nor does the colour of the tails tell the spot from that shading, as the spot's
+/// colour lies near the face's shade colour. What is lifted is the ring that is still darker than smooth shading in
+/// the lifted colours, as deep in each colour as it is there, and never more than the wider fit's lift would add: a
+/// light patch leaves no dark ring about the lifted dip. `taken` is the lift of the dips already, in logarithms.
+std::optional<cv::Mat3f> ringsLeft(const FaceCrop& crop, const cv::Mat3b& lifted, const cv::Mat1b& bare,
+                                   const RoundFindings& found, const std::vector<bool>& refound,
+                                   const cv::Mat3f& taken) {
+    /// In spreads: beyond, a dip is nothing, as for its lift.
+    constexpr double reach = 3;
+    const cv::Mat3f logs = logarithmOf(lifted);
+    std::optional<cv::Mat3f> rings;
+    for (std::size_t i = 0; i < found.rims.size(); ++i) {
+        if (refound[i] || !found.rims[i].parts) continue;
+        const auto& [narrower, wider] = *found.rims[i].parts;
+        const auto depth = ringDepthAbout(logs, bare, narrower, wider);
+        if (!depth || (*depth)[1] <= 0) continue;
+        if (!rings) rings = cv::Mat3f(taken.size(), cv::Vec3f::all(0));
+        const cv::Mat3f wide = liftOf(crop, {wider});
+        const int r = cvRound(reach * wider.spread);
+        const cv::Rect window =
+            cv::Rect(wider.centre.x - r, wider.centre.y - r, 2 * r + 1, 2 * r + 1) & cv::Rect({}, taken.size());
+        for (int y = window.y; y < window.br().y; ++y) {
+            for (int x = window.x; x < window.br().x; ++x) {
+                // Where the narrower dip lies off the wider's centre, its lift reaches beyond the wider one's.
+                const double shape = std::max(0.0, ringShapeAt(narrower, wider, x, y));
+                for (int c = 0; c < 3; ++c) {
+                    const float more = std::max(0.0F, wide(y, x)[c] - taken(y, x)[c]);
+                    (*rings)(y, x)[c] += std::min(more, float(std::max(0.0, (*depth)[c] * shape)));
+                }
+            }
+        }
+    }
+    return rings;
 }
 
 /// A straight run of pixels `length` long from the middle of its square, towards `angle` in radians.
@@ -2194,17 +2280,23 @@ cv::Mat3f removeBlemishes(const FaceCrop& crop) {
     cv::Mat3f colours, lifted;
     crop.colours.convertTo(colours, CV_32F);
     cv::Mat3b liftedBytes;
-    const auto lift = [&](const FaceCrop& from, const std::vector<RoundSpot>& dips) {
-        cv::exp(logarithmOf(from.colours) + liftOf(from, dips), lifted);
+    const auto lift = [&](const FaceCrop& from, const cv::Mat3f& raised) {
+        cv::exp(logarithmOf(from.colours) + raised, lifted);
         lifted -= cv::Scalar::all(logBlackOffset);
         lifted.convertTo(liftedBytes, CV_8U);
     };
-    lift(crop, round.dips);
-    const std::vector<RoundSpot> rims = rimsLeft(liftedBytes, round);
+    const cv::Mat3f taken = liftOf(crop, round.dips);
+    lift(crop, taken);
+    std::vector<bool> refound;
+    std::vector<RoundSpot> rims = rimsLeft(liftedBytes, round, &refound);
+    if (const auto rings = ringsLeft(crop, liftedBytes, bare, round, refound, taken)) {
+        lift(crop, taken + *rings);
+        rims = rimsLeft(liftedBytes, round);
+    }
     if (!rims.empty()) {
         FaceCrop again = crop;
         again.colours = liftedBytes.clone();
-        lift(again, rims);
+        lift(again, liftOf(again, rims));
     }
 
     // Healing continues the pixels around a hole: none of them may lie beyond the bare skin, or the hair, a cap or a
