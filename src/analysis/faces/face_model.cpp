@@ -8,7 +8,9 @@
 #include <fstream>
 #include <future>
 #include <memory>
+#include <sstream>
 #include <streambuf>
+#include <string_view>
 #include <vector>
 
 #include <dlib/image_processing/frontal_face_detector.h>
@@ -18,6 +20,10 @@
 #include "zelvo/error.h"
 
 namespace zelvo {
+
+/// dlib's face detector as it serializes it, written at build time.
+extern const std::string_view serializedFaceDetector;
+
 namespace {
 
 [[noreturn]] void refuseModel(const std::string& path) {
@@ -71,6 +77,13 @@ dlib::shape_predictor loadPredictor(const std::string& path) {
     return predictor;
 }
 
+dlib::frontal_face_detector loadDetector() {
+    std::istringstream in{std::string(serializedFaceDetector)};
+    dlib::frontal_face_detector detector;
+    dlib::deserialize(detector, in);
+    return detector;
+}
+
 dlib::array2d<unsigned char> copyOf(const cv::Mat1b& grey) {
     dlib::array2d<unsigned char> image(grey.rows, grey.cols);
     for (int y = 0; y < grey.rows; ++y) std::copy_n(grey[y], grey.cols, &image[y][0]);
@@ -111,9 +124,7 @@ std::vector<dlib::rect_detection> detected(const dlib::frontal_face_detector& de
 struct FaceModel::Parts {
     std::string path;
     std::shared_future<dlib::shape_predictor> predictor = std::async(std::launch::async, loadPredictor, path);
-    std::future<dlib::frontal_face_detector> loadingDetector =
-        std::async(std::launch::async, dlib::get_frontal_face_detector);
-    dlib::frontal_face_detector detector;
+    dlib::frontal_face_detector detector = loadDetector();
 };
 
 FaceModel::FaceModel(std::string landmarkModelPath) : parts_(new Parts{std::move(landmarkModelPath)}) {}
@@ -124,7 +135,6 @@ FaceModel::~FaceModel() = default;
 std::vector<cv::Rect> FaceModel::detect(const cv::Mat1b& grey) {
     // Asked here, so that a broken installation shows whether or not the picture has a face.
     if (!std::ifstream(parts_->path)) refuseModel(parts_->path);
-    if (parts_->loadingDetector.valid()) parts_->detector = parts_->loadingDetector.get();
     std::vector<cv::Rect> faces;
     for (const dlib::rect_detection& face : detected(parts_->detector, copyOf(grey))) {
         if (face.detection_confidence < minConfidence) continue;

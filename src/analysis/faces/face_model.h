@@ -13,7 +13,8 @@ namespace zelvo {
 /// In the order of Sagonas et al., "300 Faces in-the-Wild Challenge", 2013.
 using Landmarks68 = std::array<glm::vec2, 68>;
 
-/// dlib's face detector and landmark model. Both load in the background from the moment of construction.
+/// dlib's face detector and landmark model. The landmark model, a few hundred milliseconds' read, loads in the
+/// background from the moment of construction.
 class FaceModel {
 public:
     /// Badges, patches and folds of cloth come out of the detector with a confidence below about 0.2, faces that look
