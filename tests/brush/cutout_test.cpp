@@ -874,6 +874,18 @@ TEST(AutoCutout, AFaceThatFillsTheFrameLeavesOutTheFurBesideItAlongASideThatItDo
     expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.75);
 }
 
+TEST(AutoCutout, TheFinerCutOfAnObjectThatFillsTheFrameKeepsWhatItsFirstCutLeftOutWithinItsOutline) {
+    // The object, filled with most of the portrait in turned colours, over the portrait mirrored and upside down: the
+    // finer first cut left out a part of the object within its outline, and the cut from the frame, which kept it, also
+    // took in what lies beside the object along the frame and added more than a third of the first cut, so that
+    // neither stood: an overlap of 0.62.
+    const Picture portrait = test::portrait().picture;
+    Composite composite = test::composite("an object that fills the frame");
+    composite.fills[1] = {{0.1, 0.05}, 0.8};
+    const CompositeScene scene = sceneOf(composite, {upsideDown(mirrored(portrait)), withColoursTurned(portrait, 1)});
+    EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto_new_model", scene.picture, composite.stroke, scene.object), 0.7);
+}
+
 TEST(AutoCutout, SendsAgainWhileNoAnswerComesAndCanBeUndoneMeanwhile) {
     Rig rig("zv_brush_cutout_auto", discs());
     const Picture before = rig.play(R"({"analysis": false})").picture();

@@ -107,6 +107,14 @@ constexpr double leastStrokeKept = 0.75;
 constexpr double largestPartLeftOut = 0.02;
 constexpr double leastPartAdded = 0.1;
 constexpr double largestPartAdded = 1.0 / 3;
+/// Where the cut from the frame adds more, the part of it that lies within the first cut's hull and beyond the
+/// strongest edges from what it adds along the frame outside that hull may still be of the object, as the photo's own
+/// wall between the head and the shoulders of a figure that fills the frame. It is, where that part is no larger than
+/// the first cut, and where the edge between it and the rest is this many times as strong as the picture is, on
+/// average, within all that the cut from the frame adds: an outline, rather than a seam that the watershed drew across
+/// a backdrop of one kind, as beside a head on shoulders, where the cut from the frame took in the table behind.
+constexpr double largestPartWithin = 1;
+constexpr double leastSeamContrast = 3;
 /// Of a thing behind the object that the coarser cut left out: where the finer cut keeps more of it, it has kept the
 /// thing.
 constexpr double leastOfThingBehindKept = 0.8;
@@ -204,14 +212,19 @@ cv::Mat resized(const cv::Mat& matrix, cv::Size size) {
     return result;
 }
 
-/// Where the picture has no edge.
-cv::Mat1b calmPartOf(const cv::Mat3b& picture) {
+/// The largest step between neighbouring pixels in any channel, of 255, with specks smoothed away first.
+cv::Mat1b contrastOf(const cv::Mat3b& picture) {
     cv::Mat range;
     cv::medianBlur(picture, range, 3);
     cv::morphologyEx(range, range, cv::MORPH_GRADIENT, {});
-    cv::Mat1b calm;
-    cv::inRange(range, cv::Scalar::all(0), cv::Scalar::all(edgeContrast), calm);
-    return calm;
+    std::vector<cv::Mat> channels;
+    cv::split(range, channels);
+    return cv::max(cv::max(channels[0], channels[1]), channels[2]);
+}
+
+/// Where the picture has no edge.
+cv::Mat1b calmPartOf(const cv::Mat3b& picture) {
+    return contrastOf(picture) <= edgeContrast;
 }
 
 bool isMuchOf(const cv::Mat1b& part, const cv::Mat1b& whole) {
@@ -258,6 +271,13 @@ struct FrameLines {
 
     cv::Mat1b top, left, right;
 };
+
+/// The picture's outermost pixels, on all four sides.
+cv::Mat1b outermostOf(cv::Size size) {
+    cv::Mat1b frame = cv::Mat1b::zeros(size);
+    cv::rectangle(frame, cv::Rect({}, size), 255);
+    return frame;
+}
 
 /// What reaches the top or both sides without crossing an edge, and a little more: backdrop, where a stroke has run
 /// over the object.
@@ -544,6 +564,18 @@ double solidityOf(const cv::Mat1b& mask) {
     std::vector<cv::Point> hull;
     cv::convexHull(points, hull);
     return cv::countNonZero(mask) / std::max(cv::contourArea(hull), 1.0);
+}
+
+/// The convex hull of the mask, filled.
+cv::Mat1b hullOf(const cv::Mat1b& mask) {
+    cv::Mat1b hull = cv::Mat1b::zeros(mask.size());
+    std::vector<cv::Point> points;
+    cv::findNonZero(mask, points);
+    if (points.size() < 3) return hull;
+    std::vector<cv::Point> corners;
+    cv::convexHull(points, corners);
+    cv::fillConvexPoly(hull, corners, 255);
+    return hull;
 }
 
 /// The first guess with the parts beside it that complete it. A strong edge within the object, as the white rim of a
@@ -929,6 +961,38 @@ public:
                added < largestPartAdded * kept;
     }
 
+    /// Where the cut from the frame keeps about all of the first cut and adds too much to be a part that the first left
+    /// out, the first cut with the part of that within its outline, if any: the first cut can stop at the strong edges
+    /// of a figure and leave out the photo's own wall behind it, within the outline of an object that fills the frame,
+    /// while the cut from the frame, which keeps that wall, also takes in other things along the frame, whose colours
+    /// the plain band did not teach it. What the cut from the frame adds within the first cut's hull is grown over the
+    /// rest of what it adds against what of that runs off the picture beyond the hull, and against all that the cut
+    /// from the frame leaves out; what it so grows to stands where `largestPartWithin` and `leastSeamContrast` allow.
+    /// Else empty.
+    [[nodiscard]] cv::Mat1b withPartLeftOutWithin() const {
+        if (wider_.empty()) return {};
+        const int kept = cv::countNonZero(object_);
+        const cv::Mat1b& stroke = sketch_.stroke;
+        const cv::Mat1b hull = hullOf(object_);
+        const cv::Mat1b added = wider_ & ~(object_ | stroke);
+        const cv::Mat1b within = added & hull;
+        if (cv::countNonZero(object_ & ~wider_) >= largestPartLeftOut * kept ||
+            cv::countNonZero(within) <= leastPartAdded * kept)
+            return {};
+        cv::Mat1i markers = cv::Mat1i::zeros(stroke.size());
+        markers.setTo(1, ~(wider_ | object_ | stroke) | (added & ~hull & outermostOf(stroke.size())));
+        markers.setTo(2, object_ | within | stroke);
+        const cv::Mat1b grown = (watershedOf(sketch_.sketched.picture, markers) == 2) & (wider_ | object_);
+        const cv::Mat1b part = grown & added;
+        cv::Mat1b seam;
+        cv::dilate(part, seam, {});
+        seam &= added & ~grown;
+        if (cv::countNonZero(part) > largestPartWithin * kept || cv::countNonZero(seam) == 0) return {};
+        const cv::Mat1b contrast = contrastOf(sketch_.sketched.picture);
+        if (cv::mean(contrast, seam)[0] < leastSeamContrast * cv::mean(contrast, added)[0]) return {};
+        return partsTouching(grown, stroke);
+    }
+
     /// Of what the cut from the frame adds to the first cut, the parts that run to the top or a side of the frame where
     /// neither the first cut nor the `other` one, if any, does. Those are other things along the frame, such as a flag
     /// or a second person beside the object, whose colours the plain band could not teach the backdrop: a part of the
@@ -962,7 +1026,8 @@ public:
     /// alone. Where it has not shrunk by these rules but has kept little of the stroke, it may still have stopped at a
     /// part of the object unlike the rest, such as a cheek out of focus; then the cut from the frame stands for it, as
     /// it does where the first cut spread over the backdrop, or where the cut from the frame holds all of the first and
-    /// adds such a part, less what it adds along the frame.
+    /// adds such a part, less what it adds along the frame. Where that cut adds more, the first cut stands with the
+    /// part of it within the first cut's outline that an edge of its own sets off from the rest.
     /// `coarser` is what a coarser sketch of the same picture was cut by: it stands for that second test, since the
     /// finer picture's first cut keeps less of a stroke that did run over the backdrop. Each cut that this may take has
     /// to have been made.
@@ -1003,6 +1068,9 @@ public:
         } else if (addsAPartLeftOut()) {
             // Of the cut from the frame, only that part is wanted: the first cut has kept the rest of the object.
             return {.object = wider_ & ~addedAlongFrame(), .by = Cut::fromFrame};
+        } else if (cv::Mat1b completed = withPartLeftOutWithin(); !completed.empty()) {
+            // The first cut stands, with what it left out of the object, and the finer cut is weighed against it so.
+            return {.object = std::move(completed)};
         }
         return {.object = object_, .regained = regained_};
     }
@@ -1292,9 +1360,7 @@ bool liesApartFrom(const cv::Mat1b& thing, const cv::Mat1b& stroked, const cv::M
 /// its round, and the thing is judged without it. What is left was not split off along all of its outline by the edge,
 /// and stands only where it shows as much of its own round as a thing that stands out alone; else it is none.
 cv::Mat1b clearOfFrame(const cv::Mat1b& part) {
-    cv::Mat1b frame = cv::Mat1b::zeros(part.size());
-    cv::rectangle(frame, cv::Rect({}, frame.size()), 255);
-    const cv::Mat1b clear = part & ~partsTouching(part, frame);
+    const cv::Mat1b clear = part & ~partsTouching(part, outermostOf(part.size()));
     const bool whole = cv::countNonZero(clear) == cv::countNonZero(part);
     return whole || thicknessOf(clear) >= leastThingBehindThickness ? clear : cv::Mat1b(cv::Mat1b::zeros(part.size()));
 }
