@@ -600,6 +600,13 @@ TEST(SkinPictures, AcneRemovalTakesTheBroadTailsThatTheLiftOfANarrowerDipLeavesO
     expectEachFadesToAThird({{{265.00F, 215.48F}, 3.69F, "on the cheek below the right lens"}});
 }
 
+TEST(SkinPictures, AcneRemovalTakesWhatALiftOffASpotsCentreLeavesInItsCore) {
+    // On the cheek below the outer end of the right lens of the glasses, the dip lifted lay a pixel off the spot's
+    // centre, and the wider fit about both three pixels further: what was left of the spot lay in its core as well as
+    // in its tails, not in a ring about the lifted dip, and a sixth of the spot stayed.
+    EXPECT_LT(std::abs(shareLeftOnThePortrait({345.45F, 226.98F}, 2.46F)), 0.1F);
+}
+
 TEST(SkinPictures, AcneRemovalTakesASpotThatOnlyTheGreenWithoutShadeFitsOffItsCentre) {
     // On the cheek below the right lens of the glasses, only the green without the face's shade colour fitted a dip of
     // the spot, at cores that the shading's slope drew two pixels off the spot's centre. Each dip darkened the side

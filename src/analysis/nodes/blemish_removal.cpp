@@ -2097,13 +2097,50 @@ std::optional<cv::Vec3d> ringDepthAbout(const cv::Mat3f& logs, const cv::Mat1b& 
     return cv::Vec3d(solution(shadingCount, 0), solution(shadingCount, 1), solution(shadingCount, 2));
 }
 
+/// How much of `more`, what the wider fit about a spot would lift beyond what is lifted already, the lifted colours
+/// `logs` still darken over smooth shading on the bare skin within that fit's reach, as a share in each log colour.
+std::optional<cv::Vec3d> shareOfMoreLeft(const cv::Mat3f& logs, const cv::Mat1b& bare, const RoundSpot& wider,
+                                         const cv::Mat3f& more) {
+    /// In spreads of the wider fit, as far as a fit reaches.
+    constexpr double reachInSpreads = 3.5;
+    constexpr int terms = shadingCount + 1;
+    const int reach = cvRound(reachInSpreads * wider.spread);
+    const cv::Rect window = cv::Rect(wider.centre.x - reach, wider.centre.y - reach, 2 * reach + 1, 2 * reach + 1) &
+                            cv::Rect({}, logs.size());
+    cv::Vec3d share;
+    for (int c = 0; c < 3; ++c) {
+        cv::Matx<double, terms, terms> normal = cv::Matx<double, terms, terms>::zeros();
+        cv::Matx<double, terms, 1> moments = cv::Matx<double, terms, 1>::zeros();
+        for (int y = window.y; y < window.br().y; ++y) {
+            for (int x = window.x; x < window.br().x; ++x) {
+                const double dx = x - wider.centre.x, dy = y - wider.centre.y;
+                if (dx * dx + dy * dy > reach * reach || bare(y, x) == 0) continue;
+                const cv::Vec<double, shadingCount> shading = shadingTerms(dx / reach, dy / reach);
+                cv::Vec<double, terms> row;
+                for (int term = 0; term < shadingCount; ++term) row[term] = shading[term];
+                row[shadingCount] = -more(y, x)[c];
+                normal += row * row.t();
+                moments += row * double(logs(y, x)[c]);
+            }
+        }
+        cv::Mat1d solution;
+        if (!cv::solve(cv::Mat1d(normal), cv::Mat1d(moments), solution, cv::DECOMP_CHOLESKY)) return std::nullopt;
+        share[c] = solution(shadingCount, 0);
+    }
+    return share;
+}
+
 /// Where a narrower dip was lifted in place of a larger spot, the lift leaves the spot's broad tails about it, a tenth
 /// of its depth at one to one and a half of its spreads, too faint for the fits of its rim to find again. The wider
 /// fit's own lift took them, but with them the skin's own shading about a light patch under the spot, and left a
 /// patch paler than the skin around; nor does the colour of the tails tell the spot from that shading, as the spot's
-/// colour lies near the face's shade colour. What is lifted is the ring that is still darker than smooth shading in
-/// the lifted colours, as deep in each colour as it is there, and never more than the wider fit's lift would add: a
-/// light patch leaves no dark ring about the lifted dip. `taken` is the lift of the dips already, in logarithms.
+/// colour lies near the face's shade colour. So only where the ring is still darker than smooth shading in the lifted
+/// colours is anything lifted: a light patch leaves no dark ring about the lifted dip. Where the narrower dip lay off
+/// the spot's centre or took only part of its depth, the spot is left in its core as well as in its tails, in the shape
+/// of what the wider fit would lift beyond what is lifted already: the share of that which the lifted colours still
+/// show is lifted, in each colour. Where more than all of it seems left, what is left is the skin's own shading more
+/// than the spot, and the ring alone is lifted, as deep in each colour as it is there and never more than the wider
+/// fit's lift would add. `taken` is the lift of the dips already, in logarithms.
 std::optional<cv::Mat3f> ringsLeft(const FaceCrop& crop, const cv::Mat3b& lifted, const cv::Mat1b& bare,
                                    const RoundFindings& found, const std::vector<bool>& refound,
                                    const cv::Mat3f& taken) {
@@ -2116,8 +2153,17 @@ std::optional<cv::Mat3f> ringsLeft(const FaceCrop& crop, const cv::Mat3b& lifted
         const auto& [narrower, wider] = *found.rims[i].parts;
         const auto depth = ringDepthAbout(logs, bare, narrower, wider);
         if (!depth || (*depth)[1] <= 0) continue;
+        const cv::Mat3f more = cv::max(liftOf(crop, {wider}) - taken, 0.0F);
         if (!rings) rings = cv::Mat3f(taken.size(), cv::Vec3f::all(0));
-        const cv::Mat3f wide = liftOf(crop, {wider});
+        if (const auto share = shareOfMoreLeft(logs, bare, wider, more); share && (*share)[1] > 0 && (*share)[1] < 1) {
+            for (int y = 0; y < more.rows; ++y) {
+                for (int x = 0; x < more.cols; ++x) {
+                    for (int c = 0; c < 3; ++c)
+                        (*rings)(y, x)[c] += float(std::clamp((*share)[c], 0.0, 1.0)) * more(y, x)[c];
+                }
+            }
+            continue;
+        }
         const int r = cvRound(reach * wider.spread);
         const cv::Rect window =
             cv::Rect(wider.centre.x - r, wider.centre.y - r, 2 * r + 1, 2 * r + 1) & cv::Rect({}, taken.size());
@@ -2125,10 +2171,8 @@ std::optional<cv::Mat3f> ringsLeft(const FaceCrop& crop, const cv::Mat3b& lifted
             for (int x = window.x; x < window.br().x; ++x) {
                 // Where the narrower dip lies off the wider's centre, its lift reaches beyond the wider one's.
                 const double shape = std::max(0.0, ringShapeAt(narrower, wider, x, y));
-                for (int c = 0; c < 3; ++c) {
-                    const float more = std::max(0.0F, wide(y, x)[c] - taken(y, x)[c]);
-                    (*rings)(y, x)[c] += std::min(more, float(std::max(0.0, (*depth)[c] * shape)));
-                }
+                for (int c = 0; c < 3; ++c)
+                    (*rings)(y, x)[c] += std::min(more(y, x)[c], float(std::max(0.0, (*depth)[c] * shape)));
             }
         }
     }
