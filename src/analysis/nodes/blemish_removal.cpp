@@ -2067,47 +2067,18 @@ double ringShapeAt(const RoundSpot& narrower, const RoundSpot& wider, int x, int
     return shape(wider) - shape(narrower);
 }
 
-/// How deep, in each log colour, the lifted colours `logs` still darken the ring that the lift of the `narrower` part
-/// of a spot leaves of the `wider` fit about it, over smooth shading, on the bare skin within the wider fit's reach.
-std::optional<cv::Vec3d> ringDepthAbout(const cv::Mat3f& logs, const cv::Mat1b& bare, const RoundSpot& narrower,
-                                        const RoundSpot& wider) {
+/// How deep, in each log colour, the lifted colours `logs` darken a shape over smooth shading, on the bare skin within
+/// the reach of the `wider` fit about a spot. `shapeAt(x, y, colour)` gives the shape at a pixel.
+template <typename Shape>
+std::optional<cv::Vec3d> depthOverShading(const cv::Mat3f& logs, const cv::Mat1b& bare, const RoundSpot& wider,
+                                          const Shape& shapeAt) {
     /// In spreads of the wider fit, as far as a fit reaches.
     constexpr double reachInSpreads = 3.5;
     constexpr int terms = shadingCount + 1;
     const int reach = cvRound(reachInSpreads * wider.spread);
     const cv::Rect window = cv::Rect(wider.centre.x - reach, wider.centre.y - reach, 2 * reach + 1, 2 * reach + 1) &
                             cv::Rect({}, logs.size());
-    cv::Matx<double, terms, terms> normal = cv::Matx<double, terms, terms>::zeros();
-    cv::Matx<double, terms, 3> moments = cv::Matx<double, terms, 3>::zeros();
-    for (int y = window.y; y < window.br().y; ++y) {
-        for (int x = window.x; x < window.br().x; ++x) {
-            const double dx = x - wider.centre.x, dy = y - wider.centre.y;
-            if (dx * dx + dy * dy > reach * reach || bare(y, x) == 0) continue;
-            const cv::Vec<double, shadingCount> shading = shadingTerms(dx / reach, dy / reach);
-            cv::Vec<double, terms> row;
-            for (int term = 0; term < shadingCount; ++term) row[term] = shading[term];
-            row[shadingCount] = -ringShapeAt(narrower, wider, x, y);
-            normal += row * row.t();
-            for (int term = 0; term < terms; ++term)
-                for (int c = 0; c < 3; ++c) moments(term, c) += row[term] * logs(y, x)[c];
-        }
-    }
-    cv::Mat1d solution;
-    if (!cv::solve(cv::Mat1d(normal), cv::Mat1d(moments), solution, cv::DECOMP_CHOLESKY)) return std::nullopt;
-    return cv::Vec3d(solution(shadingCount, 0), solution(shadingCount, 1), solution(shadingCount, 2));
-}
-
-/// How much of `more`, what the wider fit about a spot would lift beyond what is lifted already, the lifted colours
-/// `logs` still darken over smooth shading on the bare skin within that fit's reach, as a share in each log colour.
-std::optional<cv::Vec3d> shareOfMoreLeft(const cv::Mat3f& logs, const cv::Mat1b& bare, const RoundSpot& wider,
-                                         const cv::Mat3f& more) {
-    /// In spreads of the wider fit, as far as a fit reaches.
-    constexpr double reachInSpreads = 3.5;
-    constexpr int terms = shadingCount + 1;
-    const int reach = cvRound(reachInSpreads * wider.spread);
-    const cv::Rect window = cv::Rect(wider.centre.x - reach, wider.centre.y - reach, 2 * reach + 1, 2 * reach + 1) &
-                            cv::Rect({}, logs.size());
-    cv::Vec3d share;
+    cv::Vec3d depth;
     for (int c = 0; c < 3; ++c) {
         cv::Matx<double, terms, terms> normal = cv::Matx<double, terms, terms>::zeros();
         cv::Matx<double, terms, 1> moments = cv::Matx<double, terms, 1>::zeros();
@@ -2118,16 +2089,30 @@ std::optional<cv::Vec3d> shareOfMoreLeft(const cv::Mat3f& logs, const cv::Mat1b&
                 const cv::Vec<double, shadingCount> shading = shadingTerms(dx / reach, dy / reach);
                 cv::Vec<double, terms> row;
                 for (int term = 0; term < shadingCount; ++term) row[term] = shading[term];
-                row[shadingCount] = -more(y, x)[c];
+                row[shadingCount] = -shapeAt(x, y, c);
                 normal += row * row.t();
                 moments += row * double(logs(y, x)[c]);
             }
         }
         cv::Mat1d solution;
         if (!cv::solve(cv::Mat1d(normal), cv::Mat1d(moments), solution, cv::DECOMP_CHOLESKY)) return std::nullopt;
-        share[c] = solution(shadingCount, 0);
+        depth[c] = solution(shadingCount, 0);
     }
-    return share;
+    return depth;
+}
+
+/// How deep, in each log colour, the lifted colours `logs` still darken the ring that the lift of the `narrower` part
+/// of a spot leaves of the `wider` fit about it.
+std::optional<cv::Vec3d> ringDepthAbout(const cv::Mat3f& logs, const cv::Mat1b& bare, const RoundSpot& narrower,
+                                        const RoundSpot& wider) {
+    return depthOverShading(logs, bare, wider, [&](int x, int y, int) { return ringShapeAt(narrower, wider, x, y); });
+}
+
+/// How much of `more`, what the wider fit about a spot would lift beyond what is lifted already, the lifted colours
+/// `logs` still show, as a share in each log colour.
+std::optional<cv::Vec3d> shareOfMoreLeft(const cv::Mat3f& logs, const cv::Mat1b& bare, const RoundSpot& wider,
+                                         const cv::Mat3f& more) {
+    return depthOverShading(logs, bare, wider, [&](int x, int y, int c) { return double(more(y, x)[c]); });
 }
 
 /// Where a narrower dip was lifted in place of a larger spot, the lift leaves the spot's broad tails about it, a tenth
