@@ -886,6 +886,17 @@ TEST(AutoCutout, TheFinerCutOfAnObjectThatFillsTheFrameKeepsWhatItsFirstCutLeftO
     EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto_new_model", scene.picture, composite.stroke, scene.object), 0.7);
 }
 
+TEST(AutoCutout, AnObjectThatFillsTheFrameBeforeAFlagKeepsWhatItsFirstCutLeftOutWithinItsOutline) {
+    // The object, filled with the lower right of the portrait mirrored in turned colours, over the portrait's flag and
+    // cap: the first cut left out a part of the object within its outline, and the cut from the frame, which kept it,
+    // was refused, as so little of the flag is plain that it also took in much of the flag: an overlap of 0.72.
+    const Picture portrait = test::portrait().picture;
+    Composite composite = test::composite("an object that fills the frame");
+    composite.fills[1] = {{0.3, 0.3}, 0.5};
+    const CompositeScene scene = sceneOf(composite, {portrait, withColoursTurned(mirrored(portrait), 2)});
+    expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.85);
+}
+
 TEST(AutoCutout, SendsAgainWhileNoAnswerComesAndCanBeUndoneMeanwhile) {
     Rig rig("zv_brush_cutout_auto", discs());
     const Picture before = rig.play(R"({"analysis": false})").picture();

@@ -632,19 +632,26 @@ cv::Mat1b completedGuessOf(const SketchPicture& sketched, const cv::Mat1b& guess
     return object;
 }
 
+/// A cut from the frame, or, where it is refused only for the other things that it takes in along the frame, that cut
+/// as it was made, for the step that takes of it no more than lies within the first cut's outline.
+struct FrameCut {
+    cv::Mat1b cut;
+    cv::Mat1b withOthers;
+};
+
 /// Made with the colour models of the object fitted to the first guess, and those of the backdrop to where the band
 /// along the frame is plain. Where the object's own colours fill most of the picture, what lies outside the first guess
 /// is mostly more of the object, and would teach the backdrop its colours. Empty where the frame has too little that is
-/// plain, where the cut still keeps much of that, or where it takes in other things along the frame. The models and
-/// the edges are those of `colours`, the picture's own or another space's, which `colourCut` cuts. Where `fewSeeds`,
-/// the stroke met little of the object, and the guess may hold little but what it met, as an eye: models of the object
-/// fitted to that alone take a part of the object out of focus for the plain backdrop, whose colours it nearly has, as
-/// a cat's ear before a wall. Once the cut has found the object, they are fitted again to all that it found, the
-/// backdrop's still to the plain band alone, and the round is made again; it stands where it passes the same guards.
-/// That round does not hold the band for backdrop, which would blind the guards to models that no longer tell the two
-/// apart.
-cv::Mat1b cutFromFrame(ColourCut& colourCut, const SketchPicture& sketched, const cv::Mat3b& colours,
-                       const cv::Mat1b& guess, const cv::Mat1b& seeds, bool fewSeeds) {
+/// plain, where the cut still keeps much of that, or where it takes in other things along the frame; in that last case
+/// alone the cut is given as `withOthers`. The models and the edges are those of `colours`, the picture's own or
+/// another space's, which `colourCut` cuts. Where `fewSeeds`, the stroke met little of the object, and the guess may
+/// hold little but what it met, as an eye: models of the object fitted to that alone take a part of the object out of
+/// focus for the plain backdrop, whose colours it nearly has, as a cat's ear before a wall. Once the cut has found the
+/// object, they are fitted again to all that it found, the backdrop's still to the plain band alone, and the round is
+/// made again; it stands where it passes the same guards. That round does not hold the band for backdrop, which would
+/// blind the guards to models that no longer tell the two apart.
+FrameCut cutFromFrame(ColourCut& colourCut, const SketchPicture& sketched, const cv::Mat3b& colours,
+                      const cv::Mat1b& guess, const cv::Mat1b& seeds, bool fewSeeds) {
     const cv::Mat3b& picture = sketched.picture;
     const cv::Mat3f& lab = sketched.lab;
     const cv::Mat1b inBand = frameBandOf(picture.size());
@@ -652,10 +659,12 @@ cv::Mat1b cutFromFrame(ColourCut& colourCut, const SketchPicture& sketched, cons
     const cv::Mat1b object = (guess | seeds) & ~backdrop;
     if (cv::countNonZero(backdrop) < leastSamples || cv::countNonZero(object) < leastSamples) return {};
 
-    const auto isOfTheObject = [&](const cv::Mat1b& cut) {
+    const auto keepsOffBackdrop = [&](const cv::Mat1b& cut) {
         const bool keepsOffPlain = cv::countNonZero(cut & backdrop) <= largestPlainTaken * cv::countNonZero(backdrop);
-        const bool leavesBackdrop = cv::countNonZero(cut) < largestShare * static_cast<double>(cut.total());
-        if (!keepsOffPlain || !leavesBackdrop) return false;
+        return keepsOffPlain && cv::countNonZero(cut) < largestShare * static_cast<double>(cut.total());
+    };
+    const auto isOfTheObject = [&](const cv::Mat1b& cut) {
+        if (!keepsOffBackdrop(cut)) return false;
         const cv::Mat1b keptFrame = cut & inBand;
         return cv::countNonZero(unlikeColoursOf(lab, seeds, keptFrame)) <=
                largestUnlikeFrame * cv::countNonZero(keptFrame);
@@ -690,7 +699,8 @@ cv::Mat1b cutFromFrame(ColourCut& colourCut, const SketchPicture& sketched, cons
         colourCut.cut(labels, models, 1, ColourCut::Fit::again);
         cut = (labels == cv::GC_PR_FGD) | (labels == cv::GC_FGD);
     }
-    return isOfTheObject(cut) ? cut : cv::Mat1b();
+    if (isOfTheObject(cut)) return {.cut = cut};
+    return {.withOthers = keepsOffBackdrop(cut) ? cut : cv::Mat1b()};
 }
 
 /// The cut from the frame in the picture's own colours and in Lab at once, kept to what touches the stroke. A plain
@@ -704,28 +714,31 @@ cv::Mat1b cutFromFrame(ColourCut& colourCut, const SketchPicture& sketched, cons
 /// stroke did run over the backdrop, the guards refuse the cut that took it for the object. Only the coarser sketch is
 /// cut so: on the finer one the cut from the frame is often the one that takes longest already, and where both were
 /// cut from the frame the finer cut keeps what the coarser one found.
-cv::Mat1b widerCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, const cv::Mat1b& guess,
-                     const cv::Mat1b& seeds) {
+FrameCut widerCutOf(const SketchPicture& sketched, const cv::Mat1b& stroke, const cv::Mat1b& guess,
+                    const cv::Mat1b& seeds) {
     const cv::Mat3b& picture = sketched.picture;
     const bool fewSeeds = isCoarserSketch(picture.size()) && isMostlyOvershot(stroke, seeds);
     const auto sizeOf = [](const cv::Mat1b& cut) { return cut.empty() ? 0 : cv::countNonZero(cut); };
+    const auto touching = [&](const cv::Mat1b& cut) { return cut.empty() ? cut : partsTouching(cut, stroke); };
+    const auto larger = [&](FrameCut& one, FrameCut&& other) {
+        if (sizeOf(other.cut) > sizeOf(one.cut)) one.cut = std::move(other.cut);
+        if (sizeOf(other.withOthers) > sizeOf(one.withOthers)) one.withOthers = std::move(other.withOthers);
+    };
     const auto cutIn = [&](const ColourCut& fresh, const cv::Mat3b& colours) {
         ColourCut colourCut(fresh);
         const auto keptOf = [&](const cv::Mat1b& object) {
-            const cv::Mat1b cut = cutFromFrame(colourCut, sketched, colours, guess, object, fewSeeds);
-            return cut.empty() ? cut : partsTouching(cut, stroke);
+            FrameCut made = cutFromFrame(colourCut, sketched, colours, guess, object, fewSeeds);
+            return FrameCut{.cut = touching(made.cut), .withOthers = touching(made.withOthers)};
         };
-        cv::Mat1b cut = keptOf(seeds);
-        if (fewSeeds) {
-            if (cv::Mat1b fromStroke = keptOf(stroke); sizeOf(fromStroke) > sizeOf(cut)) cut = std::move(fromStroke);
-        }
+        FrameCut cut = keptOf(seeds);
+        if (fewSeeds) larger(cut, keptOf(stroke));
         return cut;
     };
-    std::future<cv::Mat1b> inLab =
+    std::future<FrameCut> inLab =
         std::async(std::launch::async, [&] { return cutIn(sketched.inLab, sketched.labBytes); });
-    const cv::Mat1b inOwnColours = cutIn(sketched.inOwnColours, picture);
-    const cv::Mat1b inLabColours = inLab.get();
-    return sizeOf(inLabColours) > sizeOf(inOwnColours) ? inLabColours : inOwnColours;
+    FrameCut cut = cutIn(sketched.inOwnColours, picture);
+    larger(cut, inLab.get());
+    return cut;
 }
 
 cv::Mat1b surroundingsOf(const cv::Mat1b& guess) {
@@ -898,7 +911,9 @@ public:
             const cv::Mat1b held = cutHolding(picture, guess | seeds, seeds);
             held_ = partsTouching(held & ~castShadowsOf(picture.lab, held, guess | seeds, stroke), stroke);
         } else {
-            wider_ = widerCutOf(picture, stroke, guess, seeds);
+            auto [cut, withOthers] = widerCutOf(picture, stroke, guess, seeds);
+            wider_ = std::move(cut);
+            widerWithOthers_ = std::move(withOthers);
         }
     }
 
@@ -970,19 +985,26 @@ public:
     /// from the frame leaves out; what it so grows to stands where `largestPartWithin` and `leastSeamContrast` allow.
     /// Else empty.
     [[nodiscard]] cv::Mat1b withPartLeftOutWithin() const {
-        if (wider_.empty()) return {};
+        // Where the first cut itself runs off the picture, the object fills the frame, and what shows of the backdrop
+        // along the frame may be too little and too busy, as a flag, to teach the cut from the frame all of it: that
+        // cut then takes in other things along the frame and is refused for them. Only what it adds within the first
+        // cut's outline, set off from those things by an edge of its own, is taken here, so it serves as well. An
+        // object clear of the frame, as a bent arm, has a hull that can span the backdrop: there the refused cut is
+        // not used.
+        const cv::Mat1b& wider = wider_.empty() && firstRunsOffPicture() ? widerWithOthers_ : wider_;
+        if (wider.empty()) return {};
         const int kept = cv::countNonZero(object_);
         const cv::Mat1b& stroke = sketch_.stroke;
         const cv::Mat1b hull = hullOf(object_);
-        const cv::Mat1b added = wider_ & ~(object_ | stroke);
+        const cv::Mat1b added = wider & ~(object_ | stroke);
         const cv::Mat1b within = added & hull;
-        if (cv::countNonZero(object_ & ~wider_) >= largestPartLeftOut * kept ||
+        if (cv::countNonZero(object_ & ~wider) >= largestPartLeftOut * kept ||
             cv::countNonZero(within) <= leastPartAdded * kept)
             return {};
         cv::Mat1i markers = cv::Mat1i::zeros(stroke.size());
-        markers.setTo(1, ~(wider_ | object_ | stroke) | (added & ~hull & outermostOf(stroke.size())));
+        markers.setTo(1, ~(wider | object_ | stroke) | (added & ~hull & outermostOf(stroke.size())));
         markers.setTo(2, object_ | within | stroke);
-        const cv::Mat1b grown = (watershedOf(sketch_.sketched.picture, markers) == 2) & (wider_ | object_);
+        const cv::Mat1b grown = (watershedOf(sketch_.sketched.picture, markers) == 2) & (wider | object_);
         const cv::Mat1b part = grown & added;
         cv::Mat1b seam;
         cv::dilate(part, seam, {});
@@ -991,6 +1013,12 @@ public:
         const cv::Mat1b contrast = contrastOf(sketch_.sketched.picture);
         if (cv::mean(contrast, seam)[0] < leastSeamContrast * cv::mean(contrast, added)[0]) return {};
         return partsTouching(grown, stroke);
+    }
+
+    /// Whether the first cut reaches the top or a side of the frame. The bottom is left out, as people stand on it.
+    [[nodiscard]] bool firstRunsOffPicture() const {
+        const FrameLines lines(object_.size());
+        return cv::countNonZero(object_ & (lines.top | lines.left | lines.right)) > 0;
     }
 
     /// Of what the cut from the frame adds to the first cut, the parts that run to the top or a side of the frame where
@@ -1110,6 +1138,8 @@ private:
     const Sketch& sketch_;
     FirstGuess first_;
     cv::Mat1b object_, held_, wider_, regained_;
+    /// The cut from the frame where it was refused only for the other things that it takes in along the frame.
+    cv::Mat1b widerWithOthers_;
 };
 
 /// The parts that `object` adds to `coarser` and the stroke that are strips running off them: no deeper from their
