@@ -322,6 +322,17 @@ TEST(AutoCutout, TheFinerCutKeepsWhatTheStrokeRanOverThatTheCoarserCutKept) {
     EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto_new_model", scene.picture, composite.stroke, scene.object), 0.75);
 }
 
+TEST(AutoCutout, TheFinerCutKeepsALargePartThatTheStrokeRanOverBeyondTheCoarserCut) {
+    // An object that fills the frame, filled with the portrait mirrored and upside down in turned colours, over it as
+    // it is: the stroke's upper end runs over the dark uniform, which the coarser picture joined to the dark backdrop
+    // beyond. The finer cut kept it, but it lay beyond the finer reach of the coarser cut, which kept most of the
+    // object, and was left out as another thing: an overlap of 0.85.
+    const Picture portrait = upsideDown(mirrored(test::portrait().picture));
+    const Composite& composite = test::composite("an object that fills the frame");
+    const CompositeScene scene = sceneOf(composite, {portrait, withColoursTurned(portrait, 2)});
+    EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto_new_model", scene.picture, composite.stroke, scene.object), 0.93);
+}
+
 TEST(AutoCutout, AStrokeWiderThanAThinHandleKeepsOffWhatItsRimRunsOverOnBothSides) {
     // A spoon filled with the portrait over the portrait in turned colours: the stroke, wider than the handle, runs
     // onto the backdrop on both sides of it, and the first guess from all of the stroke took in what its rim met,

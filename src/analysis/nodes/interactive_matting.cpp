@@ -1264,14 +1264,19 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
     // beside the person, the two cuts differ in what belongs to the object, and the coarser one is less misled by fine
     // edges. Where the coarser cut keeps much less, it may have mistaken a part of the object for all of it, and only
     // a part that the stroke does not touch either, as a thing behind the object of about its colours, is left out.
+    // However much the coarser cut keeps, a part that the stroke runs over and that lies clear of the frame is the
+    // object's, as a dark part of a figure that fills the frame, which the coarser picture joined to a dark backdrop
+    // beyond its outline; one that runs off the picture can be the backdrop that the stroke's ends ran onto.
     const int kept = cv::countNonZero(found.object);
     const int reach = std::max(1, cvRound(finerReach * std::max(opinion.cols, opinion.rows)));
     cv::Mat1b nearCoarser;
     cv::dilate(opinion, nearCoarser, cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * reach + 1, 2 * reach + 1}));
     const cv::Mat1b beyond = found.object & ~nearCoarser;
     cv::Mat1b otherThings = beyond & ~smallPartsOf(beyond, largestFinerPart * kept);
-    if (cv::countNonZero(opinion) <= leastCoarserShare * kept)
-        otherThings &= ~partsTouching(otherThings, cuts.stroke());
+    const cv::Mat1b stroked = partsTouching(otherThings, cuts.stroke());
+    otherThings &= ~(cv::countNonZero(opinion) <= leastCoarserShare * kept
+                         ? stroked
+                         : cv::Mat1b(stroked & ~partsTouching(stroked, outermostOf(stroked.size()))));
     const bool tookOtherThings = cv::countNonZero(otherThings) > 0;
     if (tookOtherThings) found.object = partsTouching(found.object & ~otherThings, cuts.stroke());
     // Where the finer cut was made from the frame but the coarser first cut stood, unseconded, the coarser one found
