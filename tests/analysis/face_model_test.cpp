@@ -1,5 +1,5 @@
-// Holds the face model to what dlib's detector finds when it is left to run all its filters by itself, and so
-// includes dlib.
+// Holds the face model to what dlib's detector finds when it is left to run all its filters by itself, and to the
+// landmarks of the model as dlib reads it by itself, and so includes dlib.
 
 #include "analysis/faces/face_model.h"
 
@@ -7,8 +7,10 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 #include <dlib/image_processing/frontal_face_detector.h>
+#include <dlib/image_processing/shape_predictor.h>
 #include <gmock/gmock.h>
 #include <opencv2/imgproc.hpp>
 
@@ -61,6 +63,72 @@ TEST(FaceModel, DetectsTheFacesThatTheDetectorFindsByItself) {
         EXPECT_GE(expected.size(), 2U) << picture.width;
         EXPECT_EQ(model.detect(grey), expected) << picture.width;
     }
+}
+
+/// The landmarks of each face, by the model in `path` as dlib reads it by itself.
+std::vector<Landmarks68> dlibsOwnLandmarks(const std::string& path, const cv::Mat1b& grey,
+                                           const std::vector<cv::Rect>& faces) {
+    dlib::shape_predictor predictor;
+    dlib::deserialize(path) >> predictor;
+    dlib::array2d<unsigned char> image(grey.rows, grey.cols);
+    for (int y = 0; y < grey.rows; ++y) std::copy_n(grey[y], grey.cols, &image[y][0]);
+    std::vector<Landmarks68> all;
+    for (const cv::Rect& face : faces) {
+        const dlib::full_object_detection shape =
+            predictor(image, dlib::rectangle(face.x, face.y, face.br().x - 1, face.br().y - 1));
+        Landmarks68& points = all.emplace_back();
+        for (std::size_t i = 0; i < points.size(); ++i) points[i] = {shape.part(i).x(), shape.part(i).y()};
+    }
+    return all;
+}
+
+/// The landmark model, with the pixels that its forests look at each put relative to the next landmark rather than the
+/// nearest, as dlib itself never trains a model: the same pixels of the mean face, but not as the face bends.
+void writeModelLookingFromOtherLandmarks(const std::string& path) {
+    std::ifstream in(Settings().faceModel, std::ios::binary);
+    int version = 0;
+    dlib::matrix<float, 0, 1> initialShape;
+    std::vector<std::vector<dlib::impl::regression_tree>> forests;
+    std::vector<std::vector<unsigned long>> anchors;
+    std::vector<std::vector<dlib::vector<float, 2>>> deltas;
+    dlib::deserialize(version, in);
+    dlib::deserialize(initialShape, in);
+    dlib::deserialize(forests, in);
+    dlib::deserialize(anchors, in);
+    dlib::deserialize(deltas, in);
+    const auto parts = static_cast<unsigned long>(initialShape.size() / 2);
+    for (std::size_t forest = 0; forest < anchors.size(); ++forest) {
+        for (std::size_t at = 0; at < anchors[forest].size(); ++at) {
+            unsigned long& anchor = anchors[forest][at];
+            const unsigned long next = (anchor + 1) % parts;
+            deltas[forest][at] += dlib::impl::location(initialShape, anchor) - dlib::impl::location(initialShape, next);
+            anchor = next;
+        }
+    }
+    std::ofstream out(path, std::ios::binary);
+    dlib::serialize(version, out);
+    dlib::serialize(initialShape, out);
+    dlib::serialize(forests, out);
+    dlib::serialize(anchors, out);
+    dlib::serialize(deltas, out);
+}
+
+TEST(FaceModel, LocatesTheLandmarksOfTheModelAsDlibReadsIt) {
+    const cv::Mat1b grey = greyOf(twoPortraits().picture);
+    const ScratchFolder folder;
+    const std::string otherLandmarks = folder / "other.dat";
+    writeModelLookingFromOtherLandmarks(otherLandmarks);
+    std::vector<std::vector<Landmarks68>> byModel;
+    for (const std::string& path : {Settings().faceModel, otherLandmarks}) {
+        FaceModel model(path);
+        const std::vector<cv::Rect> faces = model.detect(grey);
+        ASSERT_EQ(faces.size(), 2U);
+        std::vector<Landmarks68>& located = byModel.emplace_back();
+        for (const cv::Rect& face : faces) located.push_back(model.locate(grey, face));
+        EXPECT_EQ(located, dlibsOwnLandmarks(path, grey, faces)) << path;
+    }
+    // Else the second model would show nothing.
+    EXPECT_NE(byModel.front(), byModel.back());
 }
 
 TEST(FaceModel, RefusesALandmarkModelThatEndsTooSoon) {

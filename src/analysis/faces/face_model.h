@@ -13,7 +13,7 @@ namespace zelvo {
 /// In the order of Sagonas et al., "300 Faces in-the-Wild Challenge", 2013.
 using Landmarks68 = std::array<glm::vec2, 68>;
 
-/// dlib's face detector and landmark model. The landmark model, a few hundred milliseconds' read, loads in the
+/// dlib's face detector and landmark model. The landmark model, a read of a tenth of a second and more, loads in the
 /// background from the moment of construction.
 class FaceModel {
 public:
