@@ -607,6 +607,13 @@ TEST(SkinPictures, AcneRemovalTakesWhatALiftOffASpotsCentreLeavesInItsCore) {
     EXPECT_LT(std::abs(shareLeftOnThePortrait({345.45F, 226.98F}, 2.46F)), 0.1F);
 }
 
+TEST(SkinPictures, AcneRemovalTakesWhatTheBoundOfALiftHoldsBackOfASpot) {
+    // On the forehead, the lift of the dip that stood for the spot was bounded on a softened green, which keeps only
+    // part of the dip's depth, and held it to four fifths of its depth at the centre; the rim fitted again about it
+    // found nothing, and 0.46 of the spot was left.
+    expectEachFadesToAThird({{{265.00F, 146.53F}, 4.93F, "on the forehead"}});
+}
+
 TEST(SkinPictures, AcneRemovalTakesASpotThatOnlyTheGreenWithoutShadeFitsOffItsCentre) {
     // On the cheek below the right lens of the glasses, only the green without the face's shade colour fitted a dip of
     // the spot, at cores that the shading's slope drew two pixels off the spot's centre. Each dip darkened the side

@@ -1947,17 +1947,24 @@ double middleOf(std::vector<float>& values) {
     return *middle;
 }
 
-/// The logarithms that lift the dips out of the colours. Few spots are Gaussians to the last: nowhere does a lift
-/// raise the green above the shading fitted around its dip, which leaves no pale ring where a spot ends more steeply.
-cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
-    /// In spreads: beyond, a dip is nothing.
-    constexpr double reach = 3;
-    /// In face units: a softening that keeps the pores out of the bound.
+/// The logarithm of the green that bounds the lifts of dips in `crop`, softened so that the pores stay out of it.
+cv::Mat1f boundingGreenOf(const FaceCrop& crop) {
+    /// In face units.
     constexpr float boundSoftening = 0.02F;
     cv::Mat green;
     cv::extractChannel(crop.colours, green, 1);
     cv::Mat1f smoothGreen;
     cv::GaussianBlur(logarithmOf(green), smoothGreen, {}, boundSoftening * crop.unit);
+    return smoothGreen;
+}
+
+/// The logarithms that lift the dips out of the colours. Few spots are Gaussians to the last: nowhere does a lift
+/// raise the green above the shading fitted around its dip, which leaves no pale ring where a spot ends more steeply.
+/// `smoothGreen` is the crop's `boundingGreenOf`; `bounded`: whether the lift is so bounded, see `withheldLeft`.
+cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips, const cv::Mat1f& smoothGreen,
+                 bool bounded = true) {
+    /// In spreads: beyond, a dip is nothing.
+    constexpr double reach = 3;
     cv::Mat3f lift(crop.colours.size(), cv::Vec3f::all(0));
     for (RoundSpot dip : dips) {
         if (const auto lifted = dip.lift) {
@@ -2009,11 +2016,16 @@ cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
                     std::max(std::min(skin, std::max(ceiling, ceilingOffShading + skin)) - smoothGreen(y, x), 0.0);
                 const double shape = std::exp(-(dx * dx + dy * dy) / (2 * dip.spread * dip.spread));
                 const double raised = shape * dip.depth[1];
-                lift(y, x) += float(raised > room ? shape * room / raised : shape) * dip.depth;
+                lift(y, x) += float(bounded && raised > room ? shape * room / raised : shape) * dip.depth;
             }
         }
     }
     return lift;
+}
+
+/// The same, bounded by the crop's own green.
+cv::Mat3f liftOf(const FaceCrop& crop, const std::vector<RoundSpot>& dips) {
+    return liftOf(crop, dips, boundingGreenOf(crop));
 }
 
 /// What is left of spots about lifted dips, fitted again on the lifted colours. Each is already known to be a spot, as
@@ -2162,6 +2174,49 @@ std::optional<cv::Mat3f> ringsLeft(const FaceCrop& crop, const cv::Mat3b& lifted
         }
     }
     return rings;
+}
+
+/// The bound of a lift is judged on a softened green, which keeps only part of a narrower dip's depth: it held a dip
+/// that stood for a spot to two thirds or four fifths of its fitted depth at the centre, and left the spot's core.
+/// Lifted in full, the dips that a fit took deeper than their spots came out paler than the skin around, and a fuller
+/// first lift kept the rims of larger spots from being fitted again. So this comes after everything else has been
+/// lifted: of what the bound held back of each dip, the share that the lifted colours still darken over smooth shading
+/// is lifted, the same share in every colour, as the spot's own colour is what was held back, and never more than all
+/// of it. Where the lifted skin is as light as the shading about it, nothing more is lifted. Thin lines are no shading,
+/// and a share judged with them took a spot between two wrinkles paler than the skin: they are filled first. Not so a
+/// dip beside a fold, whose lift is bounded by the fold's shade, nor one that darkens the blue more than the green,
+/// which is a shadow, nor one as dark in the red as in the green, which is no red spot: about a dark mark that a
+/// wrinkle ran through, such a lift took out the wrinkle's crossing. Nor the smallest spots: what their bound holds
+/// back is as narrow as the skin's grain, which then decides how much of it seems left, and on the forehead such a
+/// lift took the skin paler than around. `lifted` are the lifted colours.
+std::optional<cv::Mat3f> withheldLeft(const FaceCrop& crop, const cv::Mat3b& lifted, const cv::Mat1b& bare,
+                                      const std::vector<RoundSpot>& dips) {
+    /// In face units: wider than any fit of the smallest spots looked for.
+    constexpr float leastSpread = 0.021F;
+    /// In the logarithm of the green: what the bound has to hold back of a dip for any of it to be looked for again.
+    constexpr float leastWithheld = 0.01F;
+    const cv::Mat1f smoothGreen = boundingGreenOf(crop);
+    cv::Mat3f logs = logarithmOf(lifted);
+    cv::Mat1f green;
+    cv::extractChannel(logs, green, 1);
+    cv::Mat lines;
+    cv::merge(std::vector(3, thinLinesOf(green, thinLineWidth * crop.unit)), lines);
+    logs += lines;
+    std::optional<cv::Mat3f> left;
+    for (const RoundSpot& dip : dips) {
+        if (dip.fold || darkensBlueMore(dip) || dip.depth[0] >= dip.depth[1] || dip.spread < leastSpread * crop.unit)
+            continue;
+        const cv::Mat3f withheld = liftOf(crop, {dip}, smoothGreen, false) - liftOf(crop, {dip}, smoothGreen);
+        if (withheld(dip.centre)[1] < leastWithheld) continue;
+        const auto share =
+            depthOverShading(logs, bare, dip, [&](int x, int y, int c) { return double(withheld(y, x)[c]); });
+        if (!share) continue;
+        const double alike = std::min({(*share)[0], (*share)[1], (*share)[2]});
+        if (alike <= 0) continue;
+        if (!left) left = cv::Mat3f(lifted.size(), cv::Vec3f::all(0));
+        *left += float(std::min(alike, 1.0)) * withheld;
+    }
+    return left;
 }
 
 /// A straight run of pixels `length` long from the middle of its square, towards `angle` in radians.
@@ -2326,6 +2381,11 @@ cv::Mat3f removeBlemishes(const FaceCrop& crop) {
         FaceCrop again = crop;
         again.colours = liftedBytes.clone();
         lift(again, liftOf(again, rims));
+    }
+    if (const auto extra = withheldLeft(crop, liftedBytes, bare, round.dips)) {
+        FaceCrop again = crop;
+        again.colours = liftedBytes.clone();
+        lift(again, *extra);
     }
 
     // Healing continues the pixels around a hole: none of them may lie beyond the bare skin, or the hair, a cap or a
