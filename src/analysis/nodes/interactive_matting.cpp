@@ -118,6 +118,11 @@ constexpr double leastSeamContrast = 3;
 /// Of the first cut: a part that it adds beyond the first guess along a side of the frame, and that is larger, is the
 /// object running off the picture there rather than a thing beside it.
 constexpr double largestThingAlongFrame = 0.25;
+/// Of the stretch over which such a part meets a side of the frame: how many times as far in from that side it may
+/// reach. A thing beside the object lies along the side; a part that reaches farther in meets the side only narrowly
+/// and runs on into the picture, as the object's own dark shoulder that the colour cut joined across the outline to a
+/// dark cap beside it, which meets the side only near a corner.
+constexpr double largestReachFromFrame = 3;
 /// Of a thing behind the object that the coarser cut left out: where the finer cut keeps more of it, it has kept the
 /// thing.
 constexpr double leastOfThingBehindKept = 0.8;
@@ -1112,7 +1117,8 @@ public:
     /// collar, or a face of the suit's colour beside it. What runs off the picture across a line crosses it only
     /// narrowly, as a head's top does; a rim of the object that the guess stopped a few pixels short of along the
     /// frame is thin; and a part of about the size of the rest of the cut is the object running off there, as the
-    /// shoulders below a head, which the guess stopped short of at the collar.
+    /// shoulders below a head, which the guess stopped short of at the collar. Nor does a part lie along a line that
+    /// reaches in from it much farther than it meets it: see `largestReachFromFrame`.
     [[nodiscard]] cv::Mat1b withoutThingsAlongFrame() const {
         const cv::Mat1b& guess = first_.object;
         const FrameLines lines(guess.size());
@@ -1122,9 +1128,15 @@ public:
         cv::Mat1b things = cv::Mat1b::zeros(guess.size());
         for (int part = 1; part < count; ++part) {
             const cv::Mat1b piece = parts == part;
-            const bool alongFrame = std::ranges::any_of(
-                std::array{&lines.top, &lines.left, &lines.right},
-                [&](const cv::Mat1b* line) { return cv::countNonZero(guess & *line) == 0 && isMuchOf(piece, *line); });
+            const cv::Rect box = cv::boundingRect(piece);
+            // Each line, with how far in from it the part reaches.
+            const std::array<std::pair<const cv::Mat1b*, int>, 3> sides{
+                {{&lines.top, box.br().y}, {&lines.left, box.br().x}, {&lines.right, guess.cols - box.x}}};
+            const bool alongFrame = std::ranges::any_of(sides, [&](const auto& side) {
+                const auto& [line, reach] = side;
+                return cv::countNonZero(guess & *line) == 0 && isMuchOf(piece, *line) &&
+                       reach <= largestReachFromFrame * cv::countNonZero(piece & *line);
+            });
             if (alongFrame && cv::countNonZero(piece) <= largest && thicknessOf(piece) >= leastSplitThickness)
                 things |= piece;
         }
