@@ -344,6 +344,30 @@ TEST(AutoCutout, AStrokeWiderThanAThinHandleKeepsOffWhatItsRimRunsOverOnBothSide
     expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.9);
 }
 
+TEST(AutoCutout, AStrokeOverAnObjectThatFillsTheFrameLeavesOutAThingOfItsColoursAlongASideBesideIt) {
+    // The object, filled with the portrait, over it mirrored, where the mirrored sitter's cap and face run down the
+    // side of the frame beside the object. The first guess stopped at the object's outline, short of that side, but
+    // the colour cut took them in for the object's own dark uniform and face.
+    const Picture portrait = test::portrait().picture;
+    const Composite& composite = test::composite("an object that fills the frame");
+    const CompositeScene scene =
+        sceneOf(composite, {mirrored(portrait), portrait, withColoursTurned(upsideDown(portrait), 2)});
+    expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.9);
+}
+
+TEST(AutoCutout, AStrokeOverAnObjectThatFillsTheFrameKeepsItsOwnPartJoinedAcrossItsOutlineToAThingAlongASide) {
+    // The object, filled with the portrait upside down, over it mirrored. The first guess stopped short of the
+    // object's dark shoulder, and the colour cut took it in joined across the outline to the mirrored sitter's dark
+    // cap, which meets the side of the frame only near a corner: left out with the cap, the shoulder went too, an
+    // overlap of 0.76 where keeping both gave 0.81. The fills are sampled from the portrait at its full size, as a
+    // photo's would be: from the smaller portrait the cut goes another way.
+    const Picture portrait = test::fullSizePortrait().picture;
+    const Composite& composite = test::composite("an object that fills the frame");
+    const CompositeScene scene =
+        sceneOf(composite, {mirrored(portrait), upsideDown(portrait), withColoursTurned(portrait, 2)});
+    EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto", scene.picture, composite.stroke, scene.object), 0.79);
+}
+
 TEST(AutoCutout, ACutFromTheFrameStandingForAShrunkCutLeavesOutTheFlagAlongASideThatTheOthersDoNotReach) {
     // A spoon filled with the portrait upside down, over it mirrored as well, where the flag runs down the right side
     // of the frame. The first cut counted as shrunk, and the cut from the frame that stood for it kept the flag's

@@ -115,6 +115,14 @@ constexpr double largestPartAdded = 1.0 / 3;
 /// a backdrop of one kind, as beside a head on shoulders, where the cut from the frame took in the table behind.
 constexpr double largestPartWithin = 1;
 constexpr double leastSeamContrast = 3;
+/// Of the first cut: a part that it adds beyond the first guess along a side of the frame, and that is larger, is the
+/// object running off the picture there rather than a thing beside it.
+constexpr double largestThingAlongFrame = 0.25;
+/// Of the stretch over which such a part meets a side of the frame: how many times as far in from that side it may
+/// reach. A thing beside the object lies along the side; a part that reaches farther in meets the side only narrowly
+/// and runs on into the picture, as the object's own dark shoulder that the colour cut joined across the outline to a
+/// dark cap beside it, which meets the side only near a corner.
+constexpr double largestReachFromFrame = 3;
 /// Of a thing behind the object that the coarser cut left out: where the finer cut keeps more of it, it has kept the
 /// thing.
 constexpr double leastOfThingBehindKept = 0.8;
@@ -1100,7 +1108,39 @@ public:
             // The first cut stands, with what it left out of the object, and the finer cut is weighed against it so.
             return {.object = std::move(completed)};
         }
-        return {.object = object_, .regained = regained_};
+        return {.object = withoutThingsAlongFrame(), .regained = regained_};
+    }
+
+    /// The first cut without the parts that it adds beyond the first guess along much of a top or side line of the
+    /// frame that the guess does not reach. The guess set those parts off by an edge from the stroke and the frame, and
+    /// the colour cut took them in for colours of the object that they share, as a dark cap beside a figure's dark
+    /// collar, or a face of the suit's colour beside it. What runs off the picture across a line crosses it only
+    /// narrowly, as a head's top does; a rim of the object that the guess stopped a few pixels short of along the
+    /// frame is thin; and a part of about the size of the rest of the cut is the object running off there, as the
+    /// shoulders below a head, which the guess stopped short of at the collar. Nor does a part lie along a line that
+    /// reaches in from it much farther than it meets it: see `largestReachFromFrame`.
+    [[nodiscard]] cv::Mat1b withoutThingsAlongFrame() const {
+        const cv::Mat1b& guess = first_.object;
+        const FrameLines lines(guess.size());
+        const double largest = largestThingAlongFrame * cv::countNonZero(object_);
+        cv::Mat1i parts;
+        const int count = cv::connectedComponents(object_ & ~guess, parts, 8);
+        cv::Mat1b things = cv::Mat1b::zeros(guess.size());
+        for (int part = 1; part < count; ++part) {
+            const cv::Mat1b piece = parts == part;
+            const cv::Rect box = cv::boundingRect(piece);
+            // Each line, with how far in from it the part reaches.
+            const std::array<std::pair<const cv::Mat1b*, int>, 3> sides{
+                {{&lines.top, box.br().y}, {&lines.left, box.br().x}, {&lines.right, guess.cols - box.x}}};
+            const bool alongFrame = std::ranges::any_of(sides, [&](const auto& side) {
+                const auto& [line, reach] = side;
+                return cv::countNonZero(guess & *line) == 0 && isMuchOf(piece, *line) &&
+                       reach <= largestReachFromFrame * cv::countNonZero(piece & *line);
+            });
+            if (alongFrame && cv::countNonZero(piece) <= largest && thicknessOf(piece) >= leastSplitThickness)
+                things |= piece;
+        }
+        return cv::countNonZero(things) == 0 ? object_ : partsTouching(object_ & ~things, sketch_.stroke);
     }
 
     [[nodiscard]] bool strokeMostlyOvershot() const { return isMostlyOvershot(sketch_.stroke, first_.seeds); }
