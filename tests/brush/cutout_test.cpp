@@ -355,6 +355,16 @@ TEST(AutoCutout, AStrokeOverAnObjectThatFillsTheFrameLeavesOutAThingOfItsColours
     expectBothCutsKeep(scene.picture, composite.stroke, scene.object, 0.9);
 }
 
+TEST(AutoCutout, TheFinerCutKeepsNoBandOfAThingBesideItThatRunsOffThePicture) {
+    // A head on shoulders, filled with the portrait mirrored and upside down, over it mirrored, where the sitter's dark
+    // cap and face run off the side of the frame beside the shoulders. The finer cut took them in, and left them out
+    // only beyond the reach of a finer shape: the band of them along the coarser outline stayed, an overlap of 0.956.
+    const Picture portrait = mirrored(test::portrait().picture);
+    const Composite& composite = test::composite("a head on shoulders");
+    const CompositeScene scene = sceneOf(composite, {portrait, upsideDown(portrait)});
+    EXPECT_GT(roughCutOverlap("zv_brush_cutout_auto_new_model", scene.picture, composite.stroke, scene.object), 0.97);
+}
+
 TEST(AutoCutout, AStrokeOverAnObjectThatFillsTheFrameKeepsItsOwnPartJoinedAcrossItsOutlineToAThingAlongASide) {
     // The object, filled with the portrait upside down, over it mirrored. The first guess stopped short of the
     // object's dark shoulder, and the colour cut took it in joined across the outline to the mirrored sitter's dark

@@ -145,6 +145,10 @@ constexpr double leastCoarserShare = 0.5;
 /// Intersection over union: how much of what the finer cut from the frame keeps the coarser one has to keep too, for
 /// the two to have found one object.
 constexpr double leastSharedShare = 0.8;
+/// Of a thing that the finer cut took in beside the object: where more of it is of colours found neither in what the
+/// cut left out nor in what the coarser cut kept, it is no part of the backdrop, and may be the object's own, as the
+/// suit below a collar.
+constexpr double largestStrangeShare = 0.5;
 /// Of the finer cut: parts that it adds away from the stroke and the coarser cut, which are judged again where they
 /// add up to more. Slivers along the outline are not worth another cut.
 constexpr double leastDoubtedShare = 0.02;
@@ -1259,6 +1263,30 @@ cv::Mat1b strokedPartsLeftOut(const cv::Mat1b& stroke, const cv::Mat1b& kept, co
     return leftOut;
 }
 
+/// The parts of `things`, which `object` took in, that are mostly of colours found in what it left out or in what
+/// `coarser` kept of it. A part of colours found in neither is no thing of the backdrop beside the object: judging the
+/// band of it left along the coarser outline by colour would follow a removal that may have been wrong.
+cv::Mat1b thingsOfBackdrop(const cv::Mat3f& lab, const cv::Mat1b& object, const cv::Mat1b& coarser,
+                           const cv::Mat1b& things) {
+    if (cv::countNonZero(things) == 0) return things;
+    const cv::Mat1b strange = unlikeColoursOf(lab, ~object, things) & unlikeColoursOf(lab, coarser & object, things);
+    cv::Mat1i parts;
+    const int count = cv::connectedComponents(things, parts, 4);
+    std::vector<int> area(static_cast<std::size_t>(count));
+    std::vector<int> strangeArea(static_cast<std::size_t>(count));
+    for (int i = 0; i < static_cast<int>(parts.total()); ++i) {
+        const auto part = static_cast<std::size_t>(parts(i));
+        ++area[part];
+        if (strange(i) != 0) ++strangeArea[part];
+    }
+    cv::Mat1b ofBackdrop(things.size());
+    ofBackdrop.forEach([&](std::uint8_t& out, const int* at) {
+        const auto part = static_cast<std::size_t>(parts(at[0], at[1]));
+        out = part > 0 && strangeArea[part] <= largestStrangeShare * area[part] ? 255 : 0;
+    });
+    return ofBackdrop;
+}
+
 cv::Mat1b withoutThingsBehind(const SketchPicture& sketched, const cv::Mat1b& object, const cv::Mat1b& stroke);
 
 /// The cut of the finer sketch, with a `coarser` one of the same picture cut beside it as a second opinion. All six
@@ -1318,6 +1346,13 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
                          ? stroked
                          : cv::Mat1b(stroked & ~partsTouching(stroked, outermostOf(stroked.size()))));
     const bool tookOtherThings = cv::countNonZero(otherThings) > 0;
+    const cv::Mat1b besideThings = tookOtherThings
+                                       ? thingsOfBackdrop(finer.sketched.lab, found.object, opinion,
+                                                          partsTouching(otherThings, outermostOf(otherThings.size())))
+                                       : cv::Mat1b::zeros(otherThings.size());
+    // A thing beside the object that runs off the picture, as the table below a saucer, is only left out beyond the
+    // reach of a finer shape: the band of it along the coarser outline is as doubtful as the rest.
+    const cv::Mat1b stumps = partsTouching(found.object & ~opinion, besideThings) & ~otherThings;
     if (tookOtherThings) found.object = partsTouching(found.object & ~otherThings, cuts.stroke());
     // Where the finer cut was made from the frame but the coarser first cut stood, unseconded, the coarser one found
     // no part left out, and all that the finer one adds is doubtful. So it is where the finer cut from the frame took
@@ -1335,7 +1370,8 @@ Found chosenBeside(const Sketch& finer, const Sketch& coarser) {
     // doubtful then, though the stroke touches it.
     const bool missedThinWay = coarse.tookThinWay() && !cuts.tookThinWay();
     found.object = judgedAgain(finer, found.object, allDoubtful || missedThinWay ? opinion : nearCoarser,
-                               stripsRunningOff(found.object, opinion, cuts.stroke(), reach), !missedThinWay);
+                               stripsRunningOff(found.object, opinion, cuts.stroke(), reach) | (stumps & found.object),
+                               !missedThinWay);
     // What the coarser cut keeps of what was stroked over, the finer cut keeps too: the coarser cut is less misled by
     // the fine edges that stopped it. What the finer cut leaves out only along the stroke's rim is its own finer view.
     found.object |= strokedPartsLeftOut(
