@@ -621,6 +621,13 @@ TEST(SkinPictures, AcneRemovalTakesASpotThatOnlyTheGreenWithoutShadeFitsOffItsCe
     expectEachFadesToAThird({{{310.97F, 215.48F}, 2.46F, "on the cheek below the right lens"}});
 }
 
+TEST(SkinPictures, AcneRemovalWeighsANarrowerDipAndAWiderFitOverTheSameSkin) {
+    // Towards the left edge of the face, a dip narrower than the spot explained the most of the skin around it, and no
+    // wider fit was weighed against it there, as it was too narrow for one to stand for it; its lift and the ring's
+    // took the skin to 0.40 of the spot's depth lighter than around.
+    expectEachFadesToAThird({{{196.05F, 238.47F}, 3.69F, "towards the left edge of the face"}});
+}
+
 TEST(SkinPictures, AcneRemovalFitsNoDipAwayFromAShadeOnThePortraitWithoutASpot) {
     // Fitted with the part of their reach towards a shade set aside, a dip at a core of the chin that a stronger place
     // beside it outshone and a shallow one higher up were lifted from the portrait without a spot, and paled its skin.

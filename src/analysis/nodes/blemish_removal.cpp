@@ -402,6 +402,10 @@ struct RoundSpot {
     /// How much of the dip's body, from half a spread out to one and a half, its fit trusts: all of it for the plain
     /// fit.
     double trustedBody = 1;
+    /// Of the plain and robust fits: what the shading alone and what the shading with the dip leave of the mix
+    /// within each whole number of pixels of the centre, so that fits of different reaches can be weighed over the
+    /// same skin; see `shareWithin`.
+    std::vector<cv::Vec2d> leftWithin;
     /// What darkens the skin around besides, where the fit found the dip on a fold.
     std::optional<Fold> fold;
     /// Whether the fit took the thin lines around as a part of the skin.
@@ -619,6 +623,32 @@ public:
         return withoutDip > 0 ? 1 - withDip / withoutDip : 0;
     }
 
+    /// What the shading alone and with the dip of `fit` leave of the mix within each whole number of pixels of the
+    /// centre, out to the reach.
+    [[nodiscard]] std::vector<cv::Vec2d> leftWithin(const Best& fit) const {
+        const double s = spread_ * spreadSteps[*fit.step];
+        std::vector<cv::Vec2d> left(std::size_t(reach_) + 1, cv::Vec2d::all(0));
+        for (int y = window_.y; y < window_.br().y; ++y) {
+            for (int x = window_.x; x < window_.br().x; ++x) {
+                if (!inReach(x, y)) continue;
+                const cv::Vec<double, terms> row = rowAt(x, y, s);
+                const double value = weights_.dot(cv::Vec3d(logs_(y, x)));
+                double shading = 0, dipped = 0;
+                for (int term = 0; term < terms; ++term) {
+                    for (int c = 0; c < 3; ++c) {
+                        shading += weights_[c] * fit.shading.all(term, c) * row[term];
+                        dipped += weights_[c] * fit.terms.all(term, c) * row[term];
+                    }
+                }
+                const auto ring = std::size_t(std::ceil(std::hypot(x - centre_.x, y - centre_.y)));
+                left[std::min(ring, left.size() - 1)] +=
+                    cv::Vec2d((value - shading) * (value - shading), (value - dipped) * (value - dipped));
+            }
+        }
+        for (std::size_t r = 1; r < left.size(); ++r) left[r] += left[r - 1];
+        return left;
+    }
+
     /// The mean of `trust` between `from` and `to` of a dip's spread `s` about the centre.
     [[nodiscard]] double meanTrust(const Trust& trust, double s, double from, double to) const {
         double sum = 0, count = 0;
@@ -805,6 +835,7 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
     if (best.shadingLeft <= 0 || !best.step) return std::nullopt;
     RoundSpot spot = spotOf(fit, best, logs, bare, centre, spread, weights, lines);
     if (bodyReach > 0) spot.fit = fit.shareWithin(best, bodyReach * spot.spread);
+    spot.leftWithin = fit.leftWithin(best);
     spot.robust = refits > 0;
     if (spot.robust) {
         constexpr double bodyFrom = 0.5, bodyTo = 1.5;
@@ -825,6 +856,14 @@ std::optional<RoundSpot> fitSpot(const cv::Mat3f& logs, const cv::Mat1b& bare, c
         }
     }
     return spot;
+}
+
+/// The share of what the shading alone leaves of the mix within `radius` pixels of the dip's centre that the dip
+/// explains, by its own fit.
+double shareWithin(const RoundSpot& dip, int radius) {
+    if (dip.leftWithin.empty()) return dip.fit;
+    const cv::Vec2d left = dip.leftWithin[std::size_t(std::clamp(radius, 0, int(dip.leftWithin.size()) - 1))];
+    return left[0] > 0 ? 1 - left[1] / left[0] : 0;
 }
 
 /// The fit where it is a dip at all, darker in the green and in the mix it is judged by.
@@ -1780,20 +1819,28 @@ cv::Mat1f thinLinesOf(const cv::Mat1f& green, float halfWidth) {
 /// the other way round: by the bend of the jaw, the plain fit's shading took a third of the spot, which the wider
 /// robust fit, setting the creases aside, did not. A fit more than `largestWidening` times as wide as the best one is
 /// not the same spot.
+///
+/// A best fit narrower than `leastSpread` has a reach so small that its share says little against a wider fit's over
+/// five times the skin, where creases and the broader shading outweigh the spot. A wider fit of at least `leastSpread`
+/// stands for it only where it explains at least as much of the same skin, that within the narrower's reach; none
+/// stands for one narrower than `leastNarrowSpread`, which is as narrow as the grain.
 const Fitted& standingFor(const Fitted& best, const std::vector<Fitted>& fitted, const std::vector<RoundSpot>& kept,
-                          double leastSpread) {
+                          double leastSpread, double leastNarrowSpread) {
     constexpr double minFitShare = 0.9;
     const RoundSpot& spot = best.first;
     const auto plainRound = [](const RoundSpot& dip) { return !dip.fold && !dip.lift && !dip.lined; };
-    if (spot.spread < leastSpread || !plainRound(spot)) return best;
+    if (spot.spread < leastNarrowSpread || !plainRound(spot)) return best;
+    const auto explainsAsMuch = [&](const RoundSpot& wider) {
+        if (spot.spread >= leastSpread) return wider.fit >= minFitShare * spot.fit;
+        return wider.spread >= leastSpread && shareWithin(wider, spot.reach) >= shareWithin(spot, spot.reach);
+    };
     const Fitted* widest = &best;
     for (const Fitted& other : fitted) {
         const RoundSpot& wider = other.first;
         const auto near = [&](const RoundSpot& dip) { return ofOneSpot(wider, dip); };
         if (plainRound(wider) && (wider.robust || !spot.robust) && wider.spread > widest->first.spread &&
-            wider.spread <= largestWidening * spot.spread && wider.depth[1] > spot.depth[1] &&
-            wider.fit >= minFitShare * spot.fit && apart(wider.centre, spot.centre) < liftedReach * spot.spread &&
-            !std::ranges::any_of(kept, near))
+            wider.spread <= largestWidening * spot.spread && wider.depth[1] > spot.depth[1] && explainsAsMuch(wider) &&
+            apart(wider.centre, spot.centre) < liftedReach * spot.spread && !std::ranges::any_of(kept, near))
             widest = &other;
     }
     return *widest;
@@ -1824,12 +1871,14 @@ void standAmong(RoundFindings& findings, std::vector<Fitted> lastResort) {
 /// in pixels.
 void standForEachSpot(RoundFindings& findings, cv::Mat1b& lifted, const std::vector<Fitted>& fitted,
                       const cv::Mat3f& logs, float unit) {
-    /// In face units: the least spread of a dip for which a wider fit may stand; see `standingFor`.
-    constexpr float minStandingScale = 0.04F;
+    /// In face units: the least spread of a dip for which a wider fit may stand as by its own share, and the least for
+    /// which one may stand at all; see `standingFor`.
+    constexpr float minStandingScale = 0.04F, minNarrowStandingScale = 0.021F;
     for (const Fitted& best : fitted) {
         const auto near = [&](const RoundSpot& kept) { return ofOneSpot(best.first, kept); };
         if (std::ranges::any_of(findings.dips, near)) continue;
-        const Fitted& entry = standingFor(best, fitted, findings.dips, minStandingScale * unit);
+        const Fitted& entry =
+            standingFor(best, fitted, findings.dips, minStandingScale * unit, minNarrowStandingScale * unit);
         RoundSpot spot = entry.first;
         // Only a plain fit is moved: the others' shares are of what they set aside or took as a part of the skin, which
         // a plain fit beside them does not weigh.
