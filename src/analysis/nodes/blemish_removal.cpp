@@ -602,49 +602,23 @@ public:
     /// The share of what the shading alone leaves of the mix within `radius` pixels of the centre that the dip of
     /// `fit` explains.
     [[nodiscard]] double shareWithin(const Best& fit, double radius) const {
-        const double s = spread_ * spreadSteps[*fit.step];
         double withoutDip = 0, withDip = 0;
-        for (int y = window_.y; y < window_.br().y; ++y) {
-            for (int x = window_.x; x < window_.br().x; ++x) {
-                if (!inReach(x, y) || std::hypot(x - centre_.x, y - centre_.y) > radius) continue;
-                const cv::Vec<double, terms> row = rowAt(x, y, s);
-                const double value = weights_.dot(cv::Vec3d(logs_(y, x)));
-                double shading = 0, dipped = 0;
-                for (int term = 0; term < terms; ++term) {
-                    for (int c = 0; c < 3; ++c) {
-                        shading += weights_[c] * fit.shading.all(term, c) * row[term];
-                        dipped += weights_[c] * fit.terms.all(term, c) * row[term];
-                    }
-                }
-                withoutDip += (value - shading) * (value - shading);
-                withDip += (value - dipped) * (value - dipped);
-            }
-        }
+        eachLeft(fit, [&](double distance, double shadingLeft, double dipLeft) {
+            if (distance > radius) return;
+            withoutDip += shadingLeft;
+            withDip += dipLeft;
+        });
         return withoutDip > 0 ? 1 - withDip / withoutDip : 0;
     }
 
     /// What the shading alone and with the dip of `fit` leave of the mix within each whole number of pixels of the
     /// centre, out to the reach.
     [[nodiscard]] std::vector<cv::Vec2d> leftWithin(const Best& fit) const {
-        const double s = spread_ * spreadSteps[*fit.step];
         std::vector<cv::Vec2d> left(std::size_t(reach_) + 1, cv::Vec2d::all(0));
-        for (int y = window_.y; y < window_.br().y; ++y) {
-            for (int x = window_.x; x < window_.br().x; ++x) {
-                if (!inReach(x, y)) continue;
-                const cv::Vec<double, terms> row = rowAt(x, y, s);
-                const double value = weights_.dot(cv::Vec3d(logs_(y, x)));
-                double shading = 0, dipped = 0;
-                for (int term = 0; term < terms; ++term) {
-                    for (int c = 0; c < 3; ++c) {
-                        shading += weights_[c] * fit.shading.all(term, c) * row[term];
-                        dipped += weights_[c] * fit.terms.all(term, c) * row[term];
-                    }
-                }
-                const auto ring = std::size_t(std::ceil(std::hypot(x - centre_.x, y - centre_.y)));
-                left[std::min(ring, left.size() - 1)] +=
-                    cv::Vec2d((value - shading) * (value - shading), (value - dipped) * (value - dipped));
-            }
-        }
+        eachLeft(fit, [&](double distance, double shadingLeft, double dipLeft) {
+            const auto ring = std::size_t(std::ceil(distance));
+            left[std::min(ring, left.size() - 1)] += cv::Vec2d(shadingLeft, dipLeft);
+        });
         for (std::size_t r = 1; r < left.size(); ++r) left[r] += left[r - 1];
         return left;
     }
@@ -704,6 +678,29 @@ public:
     }
 
 private:
+    /// Calls `visit(distance, shadingLeft, dipLeft)` for each pixel in reach, in rows: its distance from the centre,
+    /// and the squares of what the shading alone and the shading with the dip of `fit` leave of the mix there.
+    template <typename Visit>
+    void eachLeft(const Best& fit, const Visit& visit) const {
+        const double s = spread_ * spreadSteps[*fit.step];
+        for (int y = window_.y; y < window_.br().y; ++y) {
+            for (int x = window_.x; x < window_.br().x; ++x) {
+                if (!inReach(x, y)) continue;
+                const cv::Vec<double, terms> row = rowAt(x, y, s);
+                const double value = weights_.dot(cv::Vec3d(logs_(y, x)));
+                double shading = 0, dipped = 0;
+                for (int term = 0; term < terms; ++term) {
+                    for (int c = 0; c < 3; ++c) {
+                        shading += weights_[c] * fit.shading.all(term, c) * row[term];
+                        dipped += weights_[c] * fit.terms.all(term, c) * row[term];
+                    }
+                }
+                visit(std::hypot(x - centre_.x, y - centre_.y), (value - shading) * (value - shading),
+                      (value - dipped) * (value - dipped));
+            }
+        }
+    }
+
     /// In the largest spreads tried: wide enough that a dip and curved shading do not stand in for each other.
     static constexpr double fitReach = 3.5;
     /// Of the skin within `bareReach` spreads, which is what the dip stands out from. Further out, a brow, the hair or
